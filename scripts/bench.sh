@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the release preset and runs every benchmark program (or the ones named: bench.sh scheduler).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+for program in build/release/bench/bench_*; do
+  name=$(basename "$program")
+  if [ $# -gt 0 ] && [[ ! " $* " == *" ${name#bench_} "* ]]; then continue; fi
+  echo "== $name"
+  "$program" --benchmark_min_time=0.2
+done

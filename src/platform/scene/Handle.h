@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace cardgame {
+
+class Object;
+
+// Slot index plus generation. Index 0 is never handed out, so a zero handle is null.
+struct Handle {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+
+    bool isNull() const { return index == 0; }
+    uint64_t key() const { return (uint64_t{generation} << 32) | index; }
+    friend bool operator==(const Handle&, const Handle&) = default;
+};
+
+// Maps handles to the live objects of one Runtime. A released slot bumps its generation, so every
+// handle to what it held stops resolving at once.
+class HandleTable {
+public:
+    HandleTable() { slots_.push_back({nullptr, 0}); }
+
+    Handle add(Object* object);
+    void remove(Handle handle);
+    Object* find(Handle handle) const {
+        if (handle.index == 0 || handle.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
+    size_t liveCount() const { return slots_.size() - 1 - free_.size(); }
+
+private:
+    struct Slot {
+        Object* object;
+        uint32_t generation;
+    };
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> free_;
+};
+
+}  // namespace cardgame

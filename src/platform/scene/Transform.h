@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Ref.h"
+
+namespace cardgame {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+// Placement of a GameObject in its parent's space, and the hierarchy. World values are derived from
+// the parents on every read; trees are shallow, so nothing is cached.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    // Local placement.
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    Vec3 localEulerAngles() const { return math::toEuler(localRotation_); }
+    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::fromEuler(degrees); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(const Vec3& s) { localScale_ = s; }
+
+    // World placement.
+    Vec3 position() const;
+    void setPosition(const Vec3& p);
+    Quat rotation() const;
+    void setRotation(const Quat& q);
+    Vec3 eulerAngles() const { return math::toEuler(rotation()); }
+    void setEulerAngles(const Vec3& degrees) { setRotation(math::fromEuler(degrees)); }
+    void setPositionAndRotation(const Vec3& p, const Quat& q);
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const { return rotation() * math::kForward; }
+    Vec3 right() const { return rotation() * math::kRight; }
+    Vec3 up() const { return rotation() * math::kUp; }
+
+    Mat4 localMatrix() const;
+    Mat4 localToWorld() const;
+    Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+    Vec3 transformPoint(const Vec3& local) const { return Vec3(localToWorld() * Vec4(local, 1)); }
+    Vec3 inverseTransformPoint(const Vec3& world) const { return Vec3(worldToLocal() * Vec4(world, 1)); }
+    Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
+    Vec3 inverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+
+    void translate(const Vec3& by, Space space = Space::Self);
+    void rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+    void rotateAround(const Vec3& point, const Vec3& axis, float degrees);
+    void lookAt(const Vec3& target, const Vec3& up = math::kUp);
+
+    // Hierarchy. A null parent puts the object at the scene root. With keepWorld the object stays where
+    // it is on screen; without it, its local values are kept and it moves with its new parent.
+    Ref<GameObject> parent() const;
+    void setParent(GameObject* parent, bool keepWorld = true);
+    void setParent(const Ref<GameObject>& parent, bool keepWorld = true) { setParent(parent.get(), keepWorld); }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Ref<GameObject> child(int index) const;
+    const std::vector<GameObject*>& children() const { return children_; }
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(1 << 30); }
+    bool isChildOf(const GameObject& ancestor) const;
+    // A descendant by name or by a path of names ("Panel/Button").
+    Ref<GameObject> find(std::string_view path) const;
+
+private:
+    friend class Runtime;
+    friend class GameObject;
+
+    GameObject* owner_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    Vec3 localPosition_{0};
+    Quat localRotation_ = math::identity();
+    Vec3 localScale_{1};
+};
+
+}  // namespace cardgame

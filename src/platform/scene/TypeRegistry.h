@@ -1,0 +1,228 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/Value.h"
+
+namespace cardgame {
+
+class Component;
+class Object;
+
+// Original → copy, for the objects and components of an instantiated tree: references inside the
+// tree point at the copy afterwards, references outside it stay.
+class RefRemap {
+public:
+    void add(const Object* original, Object* copy) { map_[original] = copy; }
+    Object* find(const Object* original) const {
+        auto it = map_.find(original);
+        return it == map_.end() ? nullptr : it->second;
+    }
+
+    template <class T>
+    void apply(Ref<T>& ref) const {
+        if (Object* copy = find(ref.get())) ref = Ref<T>(static_cast<T*>(copy));
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+struct OperationInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const Arg&)> call;
+};
+
+struct FieldInfo {
+    std::string name;
+    std::function<FieldValue(const Component&)> get;
+    std::function<void(Component&, const RefRemap&)> remap;  // empty for plain values
+};
+
+// What the runtime knows of one component type: its name, registered fields and operations, and
+// how to copy one (for templates).
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    std::function<std::unique_ptr<Component>(const Component&)> clone;
+
+    const OperationInfo* operation(std::string_view name) const;
+    const FieldInfo* field(std::string_view name) const;
+};
+
+template <class T>
+class TypeBuilder;
+
+template <class T>
+concept Describable = requires(TypeBuilder<T>& b) { T::describe(b); };
+
+std::string demangledTypeName(const std::type_info& type);
+
+// Per-Runtime registry of component types, filled the first time a type is used.
+class TypeRegistry {
+public:
+    template <class T>
+    const TypeInfo& get();
+
+    const TypeInfo* find(std::string_view name) const;
+    std::vector<const TypeInfo*> all() const;
+
+private:
+    TypeInfo& emplace(std::type_index type);
+
+    std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
+    std::map<std::string, TypeInfo*, std::less<>> byName_;
+};
+
+namespace detail {
+
+template <class X>
+struct IsRef : std::false_type {};
+template <class X>
+struct IsRef<Ref<X>> : std::true_type {};
+template <class X>
+struct IsRefVector : std::false_type {};
+template <class X>
+struct IsRefVector<std::vector<Ref<X>>> : std::true_type {};
+template <class X>
+struct IsVector : std::false_type {};
+template <class X>
+struct IsVector<std::vector<X>> : std::true_type {};
+
+template <class X>
+Ref<GameObject> objectOf(const Ref<X>& ref);
+
+template <class M>
+FieldValue toFieldValue(const M& v);
+
+template <class X>
+void remapValue(Ref<X>& ref, const RefRemap& remap) {
+    remap.apply(ref);
+}
+template <class X>
+void remapValue(std::vector<Ref<X>>& refs, const RefRemap& remap) {
+    for (auto& r : refs) remap.apply(r);
+}
+template <class M>
+    requires requires(M& m, const RefRemap& r) { m.remap(r); }
+void remapValue(M& value, const RefRemap& remap) {
+    value.remap(remap);
+}
+
+template <class M>
+concept Remappable = IsRef<M>::value || IsRefVector<M>::value || requires(M& m, const RefRemap& r) { m.remap(r); };
+
+template <class A>
+constexpr ArgKind argKindOf() {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::Text;
+    else static_assert(sizeof(A) == 0, "an operation takes at most one int, float, bool or string");
+}
+
+template <class D>
+D argAs(const Arg& arg) {
+    return std::get<D>(arg);
+}
+
+}  // namespace detail
+
+// Fills a TypeInfo from a component's `static void describe(TypeBuilder<T>&)`.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    TypeBuilder& name(std::string name) {
+        info_.name = std::move(name);
+        return *this;
+    }
+
+    template <class M>
+    TypeBuilder& field(std::string name, M T::*member) {
+        FieldInfo f{name, [member](const Component& c) {
+                        return detail::toFieldValue(static_cast<const T&>(c).*member);
+                    },
+                    {}};
+        if constexpr (detail::Remappable<M>)
+            f.remap = [member](Component& c, const RefRemap& r) {
+                detail::remapValue(static_cast<T&>(c).*member, r);
+            };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A computed field, for values kept in another form.
+    template <class F>
+        requires std::is_invocable_v<F, const T&>
+    TypeBuilder& field(std::string name, F getter) {
+        info_.fields.push_back({std::move(name),
+                                [getter](const Component& c) {
+                                    return detail::toFieldValue(getter(static_cast<const T&>(c)));
+                                },
+                                {}});
+        return *this;
+    }
+
+    template <class R, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, R (C::*fn)()) {
+        info_.operations.push_back(
+            {std::move(name), ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+
+    template <class R, class C, class A>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, R (C::*fn)(A)) {
+        using D = std::decay_t<A>;
+        info_.operations.push_back({std::move(name), detail::argKindOf<A>(), [fn](Component& c, const Arg& a) {
+                                        (static_cast<T&>(c).*fn)(detail::argAs<D>(a));
+                                    }});
+        return *this;
+    }
+
+    // Registers a base class's fields and operations on this type too.
+    template <class Base>
+        requires std::is_base_of_v<Base, T>
+    void base() {
+        TypeBuilder<Base> b(info_);
+        Base::describe(b);
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+template <class T>
+const TypeInfo& TypeRegistry::get() {
+    auto it = byType_.find(typeid(T));
+    if (it != byType_.end()) return *it->second;
+    TypeInfo& info = emplace(typeid(T));
+    info.name = demangledTypeName(typeid(T));
+    if constexpr (Describable<T>) {
+        TypeBuilder<T> builder(info);
+        T::describe(builder);
+    }
+    if constexpr (std::is_copy_constructible_v<T>)
+        info.clone = [](const Component& c) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(c));
+        };
+    byName_[info.name] = &info;
+    return info;
+}
+
+}  // namespace cardgame

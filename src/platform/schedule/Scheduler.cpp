@@ -1,0 +1,183 @@
+#include "platform/schedule/Scheduler.h"
+
+#include <algorithm>
+
+namespace cardgame {
+
+Scheduler::~Scheduler() {
+    for (auto& [id, record] : routines_)
+        for (auto handle : record.stack) handle.destroy();
+}
+
+void Scheduler::schedule(Handle owner, std::string name, double delaySeconds, std::function<void()> call,
+                         bool realTime) {
+    const uint64_t seq = nextSeq_++;
+    calls_.emplace(seq, Call{owner.key(), std::move(name), std::move(call)});
+    callsByOwner_[owner.key()].push_back(seq);
+    (realTime ? realQueue_ : gameQueue_).push({now(realTime) + delaySeconds, seq, 0, 0});
+}
+
+void Scheduler::cancel(Handle owner, std::string_view name) {
+    auto list = callsByOwner_.find(owner.key());
+    if (list == callsByOwner_.end()) return;
+    std::erase_if(list->second, [&](uint64_t seq) {
+        auto call = calls_.find(seq);
+        if (call == calls_.end() || call->second.name != name) return false;
+        calls_.erase(call);
+        return true;
+    });
+    if (list->second.empty()) callsByOwner_.erase(list);
+}
+
+void Scheduler::cancelAll(Handle owner) {
+    auto list = callsByOwner_.find(owner.key());
+    if (list == callsByOwner_.end()) return;
+    for (uint64_t seq : list->second) calls_.erase(seq);
+    callsByOwner_.erase(list);
+}
+
+bool Scheduler::isPending(Handle owner, std::string_view name) const {
+    auto list = callsByOwner_.find(owner.key());
+    if (list == callsByOwner_.end()) return false;
+    return std::any_of(list->second.begin(), list->second.end(), [&](uint64_t seq) {
+        auto call = calls_.find(seq);
+        return call != calls_.end() && call->second.name == name;
+    });
+}
+
+void Scheduler::forget(uint64_t owner, uint64_t seq) {
+    calls_.erase(seq);
+    auto list = callsByOwner_.find(owner);
+    if (list == callsByOwner_.end()) return;
+    std::erase(list->second, seq);
+    if (list->second.empty()) callsByOwner_.erase(list);
+}
+
+RoutineHandle Scheduler::start(Handle owner, Routine routine) {
+    Routine::Handle handle = routine.release();
+    if (!handle) return {};
+    const uint64_t id = nextRoutine_++;
+    routines_.emplace(id, RoutineRecord{owner.key(), {handle}, 0, false});
+    resume(id);
+    return {id};
+}
+
+void Scheduler::stop(RoutineHandle routine) {
+    auto it = routines_.find(routine.id);
+    if (it == routines_.end()) return;
+    // A routine cannot be torn down while its own code is on the stack; resume() finishes the job.
+    if (std::find(runningStack_.begin(), runningStack_.end(), routine.id) != runningStack_.end()) {
+        it->second.stopped = true;
+        return;
+    }
+    finish(routine.id);
+}
+
+void Scheduler::stopAll(Handle owner) {
+    std::vector<uint64_t> ids;
+    for (const auto& [id, record] : routines_)
+        if (record.owner == owner.key()) ids.push_back(id);
+    for (uint64_t id : ids) stop({id});
+}
+
+void Scheduler::finish(uint64_t id) {
+    auto it = routines_.find(id);
+    if (it == routines_.end()) return;
+    for (auto handle : it->second.stack) handle.destroy();
+    routines_.erase(it);
+}
+
+void Scheduler::resume(uint64_t id) {
+    while (true) {
+        auto it = routines_.find(id);
+        if (it == routines_.end()) return;
+        Routine::Handle handle = it->second.stack.back();
+
+        runningStack_.push_back(id);
+        handle.resume();
+        runningStack_.pop_back();
+
+        // The body may have started routines (the map may have moved) or stopped this one.
+        it = routines_.find(id);
+        RoutineRecord& record = it->second;
+        if (record.stopped) return finish(id);
+        if (auto error = handle.promise().error) {
+            finish(id);
+            std::rethrow_exception(error);
+        }
+        if (handle.done()) {
+            handle.destroy();
+            record.stack.pop_back();
+            if (record.stack.empty()) {
+                routines_.erase(it);
+                return;
+            }
+            continue;  // the awaiting routine goes on at once
+        }
+        WaitRequest request = std::exchange(handle.promise().request, {});
+        if (request.kind == WaitRequest::Kind::Child) {
+            record.stack.push_back(Routine::Handle::from_address(request.child.address()));
+            continue;
+        }
+        arm(id, record, std::move(request));
+        return;
+    }
+}
+
+void Scheduler::arm(uint64_t id, RoutineRecord& record, WaitRequest request) {
+    const uint64_t token = ++record.wakeToken;
+    const uint64_t seq = nextSeq_++;
+    switch (request.kind) {
+        case WaitRequest::Kind::GameSeconds:
+            gameQueue_.push({clock_.time() + request.seconds, seq, id, token});
+            break;
+        case WaitRequest::Kind::RealSeconds:
+            realQueue_.push({clock_.realTime() + request.seconds, seq, id, token});
+            break;
+        case WaitRequest::Kind::Until:
+            waiters_.push_back({id, token, clock_.time(), seq, clock_.frameCount(), std::move(request.condition)});
+            break;
+        default:
+            waiters_.push_back({id, token, clock_.time(), seq, clock_.frameCount(), {}});
+            break;
+    }
+}
+
+void Scheduler::runDue() {
+    std::vector<Due> ready;
+    auto drain = [&](Queue& queue, double current) {
+        while (!queue.empty() && queue.top().due <= current + kEpsilon) {
+            ready.push_back(queue.top());
+            queue.pop();
+        }
+    };
+    drain(gameQueue_, clock_.time());
+    drain(realQueue_, clock_.realTime());
+
+    std::vector<Waiter> waiting = std::exchange(waiters_, {});
+    for (auto& w : waiting) {
+        if (!routines_.contains(w.routine)) continue;
+        const bool due = w.condition ? w.condition() : clock_.frameCount() > w.frame;
+        if (due)
+            ready.push_back({w.since, w.seq, w.routine, w.token});
+        else
+            waiters_.push_back(std::move(w));
+    }
+
+    std::sort(ready.begin(), ready.end(), [](const Due& a, const Due& b) { return b > a; });
+    for (const Due& item : ready) {
+        if (item.routine == 0) {
+            auto call = calls_.find(item.seq);
+            if (call == calls_.end()) continue;  // cancelled
+            auto fn = std::move(call->second.fn);
+            forget(call->second.owner, item.seq);
+            fn();
+        } else {
+            auto record = routines_.find(item.routine);
+            if (record == routines_.end() || record->second.wakeToken != item.token) continue;
+            resume(item.routine);
+        }
+    }
+}
+
+}  // namespace cardgame
