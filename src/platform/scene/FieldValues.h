@@ -54,11 +54,17 @@ FieldValue toFieldValue(const M& v) {
         return out;
     } else if constexpr (IsEvent<M>::value) {
         std::string out;
-        for (const auto& b : v.describeBindings()) out += (out.empty() ? "" : ", ") + b;
+        for (const auto& b : v.describeBindings()) {
+            if (!out.empty()) out += ", ";
+            out += b;
+        }
         return out;
     } else if constexpr (IsVector<M>::value) {
         std::string out = "[";
-        for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + toText(toFieldValue(v[i]));
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ", ";
+            out += toText(toFieldValue(v[i]));
+        }
         return out + "]";
     } else {
         static_assert(sizeof(M) == 0, "this field type cannot be registered");

@@ -50,12 +50,22 @@ std::string toText(const FieldValue& value) {
         std::string operator()(double v) const { return number(v); }
         std::string operator()(const std::string& v) const { return v; }
         std::string operator()(const Vec3& v) const {
-            return "(" + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + ")";
+            std::string out = "(";
+            out += number(v.x);
+            out += ", ";
+            out += number(v.y);
+            out += ", ";
+            out += number(v.z);
+            out += ")";
+            return out;
         }
         std::string operator()(const Ref<GameObject>& v) const { return objectText(v); }
         std::string operator()(const std::vector<Ref<GameObject>>& list) const {
             std::string out = "[";
-            for (size_t i = 0; i < list.size(); ++i) out += (i ? ", " : "") + objectText(list[i]);
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (i) out += ", ";
+                out += objectText(list[i]);
+            }
             return out + "]";
         }
     };

@@ -1,6 +1,7 @@
 #include "platform/schedule/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace cardgame {
 
@@ -13,33 +14,37 @@ void Scheduler::schedule(Handle owner, std::string name, double delaySeconds, st
                          bool realTime) {
     const uint64_t seq = nextSeq_++;
     calls_.emplace(seq, Call{owner.key(), std::move(name), std::move(call)});
-    callsByOwner_[owner.key()].push_back(seq);
+    OwnerCalls& mine = callsByOwner_[owner.key()];
+    mine.seqs.push_back(seq);
+    ++mine.live;
     (realTime ? realQueue_ : gameQueue_).push({now(realTime) + delaySeconds, seq, 0, 0});
 }
 
 void Scheduler::cancel(Handle owner, std::string_view name) {
-    auto list = callsByOwner_.find(owner.key());
-    if (list == callsByOwner_.end()) return;
-    std::erase_if(list->second, [&](uint64_t seq) {
+    auto mine = callsByOwner_.find(owner.key());
+    if (mine == callsByOwner_.end()) return;
+    std::erase_if(mine->second.seqs, [&](uint64_t seq) {
         auto call = calls_.find(seq);
-        if (call == calls_.end() || call->second.name != name) return false;
+        if (call == calls_.end()) return true;  // already fired
+        if (call->second.name != name) return false;
         calls_.erase(call);
         return true;
     });
-    if (list->second.empty()) callsByOwner_.erase(list);
+    mine->second.live = mine->second.seqs.size();
+    if (mine->second.seqs.empty()) callsByOwner_.erase(mine);
 }
 
 void Scheduler::cancelAll(Handle owner) {
-    auto list = callsByOwner_.find(owner.key());
-    if (list == callsByOwner_.end()) return;
-    for (uint64_t seq : list->second) calls_.erase(seq);
-    callsByOwner_.erase(list);
+    auto mine = callsByOwner_.find(owner.key());
+    if (mine == callsByOwner_.end()) return;
+    for (uint64_t seq : mine->second.seqs) calls_.erase(seq);
+    callsByOwner_.erase(mine);
 }
 
 bool Scheduler::isPending(Handle owner, std::string_view name) const {
-    auto list = callsByOwner_.find(owner.key());
-    if (list == callsByOwner_.end()) return false;
-    return std::any_of(list->second.begin(), list->second.end(), [&](uint64_t seq) {
+    auto mine = callsByOwner_.find(owner.key());
+    if (mine == callsByOwner_.end()) return false;
+    return std::any_of(mine->second.seqs.begin(), mine->second.seqs.end(), [&](uint64_t seq) {
         auto call = calls_.find(seq);
         return call != calls_.end() && call->second.name == name;
     });
@@ -47,10 +52,14 @@ bool Scheduler::isPending(Handle owner, std::string_view name) const {
 
 void Scheduler::forget(uint64_t owner, uint64_t seq) {
     calls_.erase(seq);
-    auto list = callsByOwner_.find(owner);
-    if (list == callsByOwner_.end()) return;
-    std::erase(list->second, seq);
-    if (list->second.empty()) callsByOwner_.erase(list);
+    auto mine = callsByOwner_.find(owner);
+    if (mine == callsByOwner_.end()) return;
+    OwnerCalls& calls = mine->second;
+    if (--calls.live == 0) {
+        callsByOwner_.erase(mine);
+    } else if (calls.seqs.size() > 32 && calls.seqs.size() > 2 * calls.live) {
+        std::erase_if(calls.seqs, [&](uint64_t s) { return !calls_.contains(s); });
+    }
 }
 
 RoutineHandle Scheduler::start(Handle owner, Routine routine) {
@@ -144,27 +153,35 @@ void Scheduler::arm(uint64_t id, RoutineRecord& record, WaitRequest request) {
 }
 
 void Scheduler::runDue() {
-    std::vector<Due> ready;
-    auto drain = [&](Queue& queue, double current) {
+    // Each source is already in (due, seq) order, so merging them keeps the whole step in order
+    // without a sort.
+    std::vector<Due> game, real, waited;
+    auto drain = [](Queue& queue, double current, std::vector<Due>& out) {
         while (!queue.empty() && queue.top().due <= current + kEpsilon) {
-            ready.push_back(queue.top());
+            out.push_back(queue.top());
             queue.pop();
         }
     };
-    drain(gameQueue_, clock_.time());
-    drain(realQueue_, clock_.realTime());
+    drain(gameQueue_, clock_.time(), game);
+    drain(realQueue_, clock_.realTime(), real);
 
     std::vector<Waiter> waiting = std::exchange(waiters_, {});
     for (auto& w : waiting) {
         if (!routines_.contains(w.routine)) continue;
         const bool due = w.condition ? w.condition() : clock_.frameCount() > w.frame;
         if (due)
-            ready.push_back({w.since, w.seq, w.routine, w.token});
+            waited.push_back({w.since, w.seq, w.routine, w.token});
         else
             waiters_.push_back(std::move(w));
     }
 
-    std::sort(ready.begin(), ready.end(), [](const Due& a, const Due& b) { return b > a; });
+    auto before = [](const Due& a, const Due& b) { return b > a; };
+    std::vector<Due> timed, ready;
+    timed.reserve(game.size() + real.size());
+    std::merge(game.begin(), game.end(), real.begin(), real.end(), std::back_inserter(timed), before);
+    ready.reserve(timed.size() + waited.size());
+    std::merge(timed.begin(), timed.end(), waited.begin(), waited.end(), std::back_inserter(ready), before);
+
     for (const Due& item : ready) {
         if (item.routine == 0) {
             auto call = calls_.find(item.seq);
@@ -179,5 +196,4 @@ void Scheduler::runDue() {
         }
     }
 }
-
 }  // namespace cardgame

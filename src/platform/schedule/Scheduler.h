@@ -88,7 +88,13 @@ private:
     Queue realQueue_;
     std::vector<Waiter> waiters_;
     std::unordered_map<uint64_t, Call> calls_;
-    std::unordered_map<uint64_t, std::vector<uint64_t>> callsByOwner_;
+    // Per owner, the calls it scheduled. Fired calls leave stale entries that are dropped lazily, so
+    // firing stays O(1) however many calls one component has pending.
+    struct OwnerCalls {
+        std::vector<uint64_t> seqs;
+        size_t live = 0;
+    };
+    std::unordered_map<uint64_t, OwnerCalls> callsByOwner_;
     std::unordered_map<uint64_t, RoutineRecord> routines_;
 };
 

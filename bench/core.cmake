@@ -1,0 +1,1 @@
+cardgame_bench(core ${CMAKE_CURRENT_LIST_DIR}/core.cpp)
