@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/input/PointerHitTest.h"
+#include "platform/scene/Ref.h"
+
+namespace cardgame {
+
+class Component;
+class GameObject;
+class Input;
+class Runtime;
+
+// Hands the pointer to the scene's colliders after each input sampling. A press over no widget
+// picks the object whose collider is first along the main camera's ray; that object's components get
+// onPointerDown, onPointerDrag on every later frame the pointer stays down, and onPointerUp at the
+// release. If the press never became a drag and no widget lies under the release, they also get
+// onTap. Only the enabled components of an active object, on the collider's own object (not its
+// parents or children), are called.
+class TapRouter {
+  public:
+    explicit TapRouter(Runtime& runtime);
+    ~TapRouter();
+    TapRouter(const TapRouter&) = delete;
+    TapRouter& operator=(const TapRouter&) = delete;
+
+    // Replaces what the router asks about the point under the pointer; null restores the scene's.
+    void setHitTest(std::unique_ptr<PointerHitTest> hitTest);
+    PointerHitTest& hitTest() { return *hitTest_; }
+
+    // The object the current press went down on; null when it went down on nothing or a widget.
+    Ref<GameObject> pressed() const { return pressed_; }
+
+    void route(const Input& input);
+
+  private:
+    void send(const Ref<GameObject>& target, void (Component::*call)());
+
+    Runtime& runtime_;
+    std::unique_ptr<PointerHitTest> hitTest_;
+    Ref<GameObject> pressed_;
+};
+
+}  // namespace cardgame
