@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+#include "platform/scene/Runtime.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenDef.h"
+
+namespace cardgame {
+
+// Every live tween of one run. It advances them in the frame's tween step, in the order they were
+// made; a tween that finishes runs its completion action there and then, so completion actions run
+// in the order the tweens finish (within one frame, in creation order). Tweens made during the step
+// (by a completion action) first advance in the next frame; tweens made earlier in the frame advance
+// in this one, by this frame's time.
+//
+// A tween reads its start value when it starts, after its delay, and its target is looked up every
+// frame: once the object (or the owning component of a float or Vec2 tween) is gone, the tween is
+// dropped without its completion action. A tween of zero duration jumps to its end on its first
+// frame after its delay.
+//
+// Get it with runtime.service<TweenEngine>().
+class TweenEngine {
+  public:
+    explicit TweenEngine(Runtime& runtime);
+    TweenEngine(const TweenEngine&) = delete;
+    TweenEngine& operator=(const TweenEngine&) = delete;
+
+    Tween start(TweenDef def);
+
+    // Transform shorthands; chain the settings on the returned handle.
+    Tween moveTo(const Ref<GameObject>& target, const Vec3& position, float duration);
+    Tween moveLocalTo(const Ref<GameObject>& target, const Vec3& localPosition, float duration);
+    Tween moveXTo(const Ref<GameObject>& target, float x, float duration);
+    Tween moveYTo(const Ref<GameObject>& target, float y, float duration);
+    Tween moveZTo(const Ref<GameObject>& target, float z, float duration);
+    Tween moveLocalXTo(const Ref<GameObject>& target, float x, float duration);
+    Tween moveLocalYTo(const Ref<GameObject>& target, float y, float duration);
+    Tween moveLocalZTo(const Ref<GameObject>& target, float z, float duration);
+    Tween rotateTo(const Ref<GameObject>& target, const Vec3& eulerDegrees, float duration);
+    Tween rotateLocalTo(const Ref<GameObject>& target, const Vec3& eulerDegrees, float duration);
+    Tween scaleTo(const Ref<GameObject>& target, const Vec3& localScale, float duration);
+
+    // A float or Vec2 property of a component, read and written through `get(C&)` and `set(C&, v)`:
+    // member function pointers or callables. The tween lives as long as `owner` does.
+    //     tweens.tweenFloat(bar, &Image::fillAmount, &Image::setFillAmount, 1.0f, 0.5f);
+    template <class C, class Get, class Set>
+    Tween tweenFloat(const Ref<C>& owner, Get get, Set set, float to, float duration);
+    template <class C, class Get, class Set>
+    Tween tweenVec2(const Ref<C>& owner, Get get, Set set, const Vec2& to, float duration);
+
+    // Kills every tween of the object: its transform's and its components'. Returns how many.
+    int killTweensOf(const Ref<GameObject>& target, bool complete = false);
+    int activeCount() const { return static_cast<int>(live_.size()) - killed_; }
+
+    // The frame's tween step; the engine runs it from the FramePhase::Tweens hook.
+    void advance();
+
+  private:
+    friend class Tween;
+
+    // Transform properties keep their TweenProperty value; component properties come after.
+    enum class Kind : uint8_t { Float = static_cast<uint8_t>(TweenProperty::LocalScale) + 1, Vec2 };
+
+    struct Accessors {
+        std::function<Vec2(Component&)> get;
+        std::function<void(Component&, const Vec2&)> set;
+    };
+    // What every frame reads, kept small and together.
+    struct Live {
+        uint64_t id;
+        Handle target;  // the GameObject, or the owning Component of a Float or Vec2 tween
+        double elapsed = 0;
+        float duration;
+        float delay;
+        Vec4 from{0};  // a rotation is kept as a quaternion's x, y, z, w
+        Vec4 to{0};
+        uint8_t kind;
+        Ease ease;
+        bool realTime;
+        bool snapping;
+        bool started = false;
+        bool killed = false;
+    };
+    // What only a finish, a flash or a component property needs; same index as in live_.
+    struct Extra {
+        Handle object;  // for killTweensOf
+        float flashes;
+        float flashPeriod;
+        std::function<void()> onComplete;
+        Accessors accessors;
+    };
+
+    Tween add(Handle target, Handle object, uint8_t kind, const Vec4& to, float duration,
+              Accessors accessors = {});
+    Tween transformTween(const Ref<GameObject>& target, TweenProperty property, const Vec3& to,
+                         float duration);
+    Tween componentTween(Component* owner, Kind kind, const Vec2& to, float duration, Accessors accessors);
+    Live* find(uint64_t id);
+    size_t indexOf(uint64_t id) const;  // live_.size() when it is not there
+
+    void begin(Live& tween, Object& target, const Extra& extra);
+    void apply(const Live& tween, Object& target, const Extra& extra, float share);
+    void finish(size_t index, Object& target);
+    void kill(uint64_t id, bool complete);
+    void markKilled(Live& tween);
+    void compact();
+
+    Runtime& runtime_;
+    std::vector<Live> live_;  // in creation order, so ids ascend
+    std::vector<Extra> extra_;
+    uint64_t nextId_ = 1;
+    int killed_ = 0;  // killed entries not yet compacted away
+};
+
+template <class C, class Get, class Set>
+Tween TweenEngine::tweenFloat(const Ref<C>& owner, Get get, Set set, float to, float duration) {
+    static_assert(std::is_base_of_v<Component, C>, "a component owns a float tween");
+    Accessors accessors{
+        [get](Component& c) { return Vec2(std::invoke(get, static_cast<C&>(c)), 0); },
+        [set](Component& c, const Vec2& v) { std::invoke(set, static_cast<C&>(c), v.x); },
+    };
+    return componentTween(owner.get(), Kind::Float, Vec2(to, 0), duration, std::move(accessors));
+}
+
+template <class C, class Get, class Set>
+Tween TweenEngine::tweenVec2(const Ref<C>& owner, Get get, Set set, const Vec2& to, float duration) {
+    static_assert(std::is_base_of_v<Component, C>, "a component owns a Vec2 tween");
+    Accessors accessors{
+        [get](Component& c) { return Vec2(std::invoke(get, static_cast<C&>(c))); },
+        [set](Component& c, const Vec2& v) { std::invoke(set, static_cast<C&>(c), v); },
+    };
+    return componentTween(owner.get(), Kind::Vec2, to, duration, std::move(accessors));
+}
+
+}  // namespace cardgame
