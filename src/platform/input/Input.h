@@ -23,8 +23,8 @@ class Runtime;
 // pointer (or of one key) within a frame waits for the next frame, together with everything queued
 // after it. A quick click is therefore seen as "went down" in one frame and "went up" in the next.
 //
-// Screen points are in pixels from the bottom-left corner, y up (see Screen). Key names are compared
-// without regard to case: letters and digits by themselves ("W", "7"), and "Up", "Down", "Left",
+// Screen points are in pixels from the top-left corner, y down, as the widgets use them. Key names are
+// compared without regard to case: letters and digits by themselves ("W", "7"), and "Up", "Down", "Left",
 // "Right", "Space", "Return", "Escape", "Tab", "Backspace", "Left Shift" and so on, as the client's
 // key names spell them.
 class Input {

@@ -6,8 +6,8 @@ namespace cardgame {
 
 class Runtime;
 
-// The size of the game's view in pixels. Screen points have their origin at the bottom-left corner
-// with y up; the client sets the size from its window (and again when it is resized), headless runs
+// The size of the game's view in pixels. Screen points have their origin at the top-left corner
+// with y down; the client sets the size from its window (and again when it is resized), headless runs
 // keep the default.
 class Screen {
   public:

@@ -55,7 +55,9 @@ Vec2 Camera::viewExtent() const {
 }
 
 Vec2 Camera::normalized(Vec2 screenPoint) const {
-    return screenPoint / screenSize() * 2.0f - 1.0f;
+    // Screen y runs down, camera y up.
+    const Vec2 n = screenPoint / screenSize() * 2.0f - 1.0f;
+    return Vec2(n.x, -n.y);
 }
 
 Vec3 Camera::screenToWorldPoint(const Vec3& screenPoint) const {
@@ -67,7 +69,7 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
     const Vec3 c = Vec3(viewMatrix() * Vec4(world, 1.0f));
     Vec2 n = Vec2(c) / viewExtent();
     if (!orthographic) n /= c.z;
-    return Vec3((n + 1.0f) * 0.5f * screenSize(), c.z);
+    return Vec3((Vec2(n.x, -n.y) + 1.0f) * 0.5f * screenSize(), c.z);
 }
 
 Ray Camera::screenPointToRay(Vec2 screenPoint) const {

@@ -18,8 +18,9 @@ struct Ray {
 // A view of the scene from its object's position, looking along its forward direction (+Z), with
 // its up as the screen's up. Scale is ignored. The view's aspect is the screen's (see Screen).
 //
-// Screen points are pixels from the bottom-left corner, y up; a screen point's z is its depth: the
-// distance in front of the camera, along its forward direction, in world units.
+// Screen points are pixels from the top-left corner, y down, as the widgets use them; a screen
+// point's z is its depth: the distance in front of the camera, along its forward direction, in world
+// units.
 class Camera : public Component {
   public:
     static constexpr const char* kMainTag = "MainCamera";

@@ -28,8 +28,8 @@ TEST(Camera, KnownPointsLandWhereTheAxesSay) {
     Camera& cam = addCamera(world, {0, 0, 0}, {0, 0, 0});
     cam.fieldOfView = 90;  // at depth 1 the view reaches ±1 up and ±2 across
     expectNear(cam.worldToScreenPoint({0, 0, 5}), {100, 50, 5}, 1e-3f, "centre");
-    expectNear(cam.worldToScreenPoint({2, 1, 1}), {200, 100, 1}, 1e-3f, "top right");
-    expectNear(cam.worldToScreenPoint({-4, -2, 2}), {0, 0, 2}, 1e-3f, "bottom left");
+    expectNear(cam.worldToScreenPoint({2, 1, 1}), {200, 0, 1}, 1e-3f, "top right");
+    expectNear(cam.worldToScreenPoint({-4, -2, 2}), {0, 100, 2}, 1e-3f, "bottom left");
 
     // Turned a quarter to the right, the camera looks along +X and its right is -Z.
     cam.transform().setEulerAngles({0, 90, 0});
@@ -37,7 +37,7 @@ TEST(Camera, KnownPointsLandWhereTheAxesSay) {
 
     cam.orthographic = true;
     cam.orthographicSize = 2;  // four units high, eight across
-    expectNear(cam.worldToScreenPoint({7, 1, -2}), {150, 75, 7}, 1e-3f, "orthographic");
+    expectNear(cam.worldToScreenPoint({7, 1, -2}), {150, 25, 7}, 1e-3f, "orthographic");
 }
 
 TEST(Camera, ScreenAndWorldRoundTripAndAgreeWithTheMatrices) {
@@ -53,7 +53,8 @@ TEST(Camera, ScreenAndWorldRoundTripAndAgreeWithTheMatrices) {
 
             // What the renderer draws with puts the point at the same pixel.
             const Vec4 clip = cam.projectionMatrix() * cam.viewMatrix() * Vec4(world3, 1);
-            const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * Vec2(1280, 720);
+            const Vec2 ndc = Vec2(clip) / clip.w;
+            const Vec2 pixel = (Vec2(ndc.x, -ndc.y) + 1.0f) * 0.5f * Vec2(1280, 720);
             EXPECT_NEAR(pixel.x, p.x, 1e-2f);
             EXPECT_NEAR(pixel.y, p.y, 1e-2f);
 
