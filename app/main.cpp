@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "LevelsCommand.h"
 #include "platform/scene/Runtime.h"
 #include "scenes/SceneCatalog.h"
 
@@ -19,9 +20,12 @@ int main(int argc, char** argv) {
     play->add_option("--seconds", seconds, "headless: how long to run");
     play->add_option("--scene", scene, "start at this build index");
 
+    cardgame::LevelsCommand levels(app);
+
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (levels.selected()) return levels.run();
         if (*play || app.get_subcommands().empty()) {
             std::printf("cardgame: no window yet; running the game headless for %.0f seconds.\n", seconds);
             cardgame::RuntimeOptions options;
