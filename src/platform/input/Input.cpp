@@ -58,6 +58,10 @@ void Input::holdKey(std::string_view key, double seconds) {
     queue_.push_back({StepKind::KeyDown, {}, std::max(seconds, 0.0), keyName(key)});
 }
 
+void Input::typeText(std::string text) {
+    queue_.push_back({StepKind::Text, {}, 0, std::move(text)});
+}
+
 void Input::releaseAll() {
     // Keys pressed earlier in the queue but not yet applied are let go as well.
     std::set<std::string, std::less<>> keys = keysHeld_;
@@ -71,6 +75,7 @@ void Input::sample() {
     wentDown_ = wentUp_ = pointerChanged_ = false;
     keysDown_.clear();
     keysUp_.clear();
+    typed_.clear();
     deltaFrom_ = position_;
     const double now = runtime_.clock().realTime();
 
@@ -131,6 +136,9 @@ bool Input::apply(Step& step) {
             if (keysHeld_.insert(step.key).second) keysDown_.insert(step.key);
             if (step.seconds > 0)
                 timedReleases_.push_back({step.key, runtime_.clock().realTime() + step.seconds});
+            return true;
+        case StepKind::Text:
+            typed_ += step.key;
             return true;
         case StepKind::KeyUp:
             if (keysDown_.contains(step.key) || keysUp_.contains(step.key)) return false;

@@ -49,6 +49,9 @@ class Input {
     // of the release and clears at the next press.
     bool pointerDragged() const { return dragged_; }
 
+    // Text typed during this frame (UTF-8), for the input field being edited.
+    const std::string& typedText() const { return typed_; }
+
     bool keyHeld(std::string_view key) const;
     bool keyWentDown(std::string_view key) const;
     bool keyWentUp(std::string_view key) const;
@@ -71,6 +74,8 @@ class Input {
     // The key goes down and comes up again once it has been held for `seconds` of real time; what is
     // queued after it does not wait.
     void holdKey(std::string_view key, double seconds);
+    // Text from the keyboard, as the client's text events give it (separate from the keys).
+    void typeText(std::string text);
     // Lets go of everything held (the window lost focus).
     void releaseAll();
     // Nothing is queued or being held for a while: the injected input has all been played.
@@ -80,12 +85,12 @@ class Input {
     TapRouter& taps() { return taps_; }
 
   private:
-    enum class StepKind { Press, Move, Release, KeyDown, KeyUp };
+    enum class StepKind { Press, Move, Release, KeyDown, KeyUp, Text };
     struct Step {
         StepKind kind;
         Vec2 point{0};
         double seconds = 0;  // glide time of a move; hold time of a key (0: until released)
-        std::string key;
+        std::string key;     // or the text typed
     };
     struct TimedRelease {
         std::string key;
@@ -117,6 +122,7 @@ class Input {
     Vec2 glideFrom_{0};
     double glideStart_ = 0;
 
+    std::string typed_;
     std::set<std::string, std::less<>> keysHeld_;
     std::set<std::string, std::less<>> keysDown_;
     std::set<std::string, std::less<>> keysUp_;

@@ -3,37 +3,44 @@
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "platform/input/SceneHitTest.h"
+#include "platform/input/ScenePointerTargets.h"
 #include "platform/scene/Runtime.h"
 
 namespace cardgame {
 
 TapRouter::TapRouter(Runtime& runtime)
-    : runtime_(runtime), hitTest_(std::make_unique<SceneHitTest>(runtime)) {}
+    : runtime_(runtime), targets_(std::make_unique<ScenePointerTargets>(runtime)) {}
 
 TapRouter::~TapRouter() = default;
 
-void TapRouter::setHitTest(std::unique_ptr<PointerHitTest> hitTest) {
-    hitTest_ = hitTest ? std::move(hitTest) : std::make_unique<SceneHitTest>(runtime_);
+void TapRouter::setTargets(std::unique_ptr<PointerTargets> targets) {
+    targets_ = targets ? std::move(targets) : std::make_unique<ScenePointerTargets>(runtime_);
 }
 
 void TapRouter::route(const Input& input) {
+    if (!input.typedText().empty()) targets_->typeText(input.typedText());
+    if (input.keyWentDown("Backspace")) targets_->backspace();
+    if (input.keyWentDown("Return") || input.keyWentDown("Keypad Enter")) targets_->submit();
+
     const Vec2 point = input.pointerPosition();
     if (input.pointerWentDown()) {
-        pressed_ = nullptr;
         const Vec2 at = input.pressPosition();
-        if (!hitTest_->widgetAt(at)) pressed_ = hitTest_->objectAt(at);
+        pressed_ = nullptr;
+        if (!targets_->pressWidgets(at)) pressed_ = targets_->objectAt(at);
+        if (point != at) targets_->moveWidgets(point);
         send(pressed_, &Component::onPointerDown);
         return;
     }
     if (input.pointerHeld()) {
+        if (input.pointerDelta() != Vec2(0)) targets_->moveWidgets(point);
         send(pressed_, &Component::onPointerDrag);
         return;
     }
     if (input.pointerWentUp()) {
+        targets_->releaseWidgets(point);
         const Ref<GameObject> target = std::exchange(pressed_, nullptr);
         send(target, &Component::onPointerUp);
-        if (!input.pointerDragged() && target && !hitTest_->widgetAt(point)) send(target, &Component::onTap);
+        if (!input.pointerDragged() && target && !targets_->widgetAt(point)) send(target, &Component::onTap);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/input/PointerHitTest.h"
+#include "platform/input/PointerTargets.h"
 #include "platform/scene/Ref.h"
 
 namespace cardgame {
@@ -12,10 +12,11 @@ class GameObject;
 class Input;
 class Runtime;
 
-// Hands the pointer to the scene's colliders after each input sampling. A press over no widget
-// picks the object whose collider is first along the main camera's ray; that object's components get
-// onPointerDown, onPointerDrag on every later frame the pointer stays down, and onPointerUp at the
-// release. If the press never became a drag and no widget lies under the release, they also get
+// Hands each frame's pointer and typing to the widgets and then to the scene's colliders, right after
+// the input is sampled. A press goes to the widgets first. One that went down on no widget picks the
+// object whose collider is first along the main camera's ray; that object's components get
+// onPointerDown, then onPointerDrag on every later frame the pointer stays down, and onPointerUp at
+// the release. If the press never became a drag and no widget lies under the release, they also get
 // onTap. Only the enabled components of an active object, on the collider's own object (not its
 // parents or children), are called.
 class TapRouter {
@@ -26,8 +27,8 @@ class TapRouter {
     TapRouter& operator=(const TapRouter&) = delete;
 
     // Replaces what the router asks about the point under the pointer; null restores the scene's.
-    void setHitTest(std::unique_ptr<PointerHitTest> hitTest);
-    PointerHitTest& hitTest() { return *hitTest_; }
+    void setTargets(std::unique_ptr<PointerTargets> targets);
+    PointerTargets& targets() { return *targets_; }
 
     // The object the current press went down on; null when it went down on nothing or a widget.
     Ref<GameObject> pressed() const { return pressed_; }
@@ -38,7 +39,7 @@ class TapRouter {
     void send(const Ref<GameObject>& target, void (Component::*call)());
 
     Runtime& runtime_;
-    std::unique_ptr<PointerHitTest> hitTest_;
+    std::unique_ptr<PointerTargets> targets_;
     Ref<GameObject> pressed_;
 };
 

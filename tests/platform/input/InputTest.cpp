@@ -114,6 +114,14 @@ TEST(Input, KeysHeldForSecondsAndQueuedInOrder) {
     EXPECT_EQ(pointer[0], "-");
     EXPECT_EQ(pointer[1], "DH");
     EXPECT_TRUE(in.idle());
+
+    // Typed text is the frame's, and goes with the frame.
+    in.typeText("12");
+    in.typeText(".5");
+    world.frames(1);
+    EXPECT_EQ(in.typedText(), "12.5");
+    world.frames(1);
+    EXPECT_EQ(in.typedText(), "");
 }
 
 TEST(Input, GlideMovesThePointerAcrossFramesAndDragsAPress) {

@@ -26,7 +26,7 @@ class PointerLog : public Component {
 };
 
 // Widgets cover the left strip of the screen (x < 100); the scene's target lies everywhere.
-class StripHitTest : public PointerHitTest {
+class StripTargets : public PointerTargets {
   public:
     Ref<GameObject> target;
     bool widgetAt(Vec2 p) override { return p.x < 100; }
@@ -42,9 +42,9 @@ struct Fixture {
     GameObject& child = world.object("Child", &target);
 
     Fixture() {
-        auto hits = std::make_unique<StripHitTest>();
+        auto hits = std::make_unique<StripTargets>();
         hits->target = target;
-        input.taps().setHitTest(std::move(hits));
+        input.taps().setTargets(std::move(hits));
         parent.addComponent<PointerLog>("parent", calls);
         target.addComponent<PointerLog>("a", calls);
         target.addComponent<PointerLog>("b", calls);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/input/PointerTargets.h"
+
+namespace cardgame {
+
+class Runtime;
+
+// The scene's widgets, through the UI ray caster, and its colliders, through the physics ray cast
+// along the main camera's ray (triggers included, as far as the camera's far plane).
+class ScenePointerTargets : public PointerTargets {
+  public:
+    explicit ScenePointerTargets(Runtime& runtime) : runtime_(runtime) {}
+
+    bool widgetAt(Vec2 screenPoint) override;
+    Ref<GameObject> objectAt(Vec2 screenPoint) override;
+
+  private:
+    Runtime& runtime_;
+};
+
+}  // namespace cardgame
