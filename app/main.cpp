@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "LevelsCommand.h"
+#include "sim/SimCommand.h"
 #include "platform/scene/Runtime.h"
 #include "scenes/SceneCatalog.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     play->add_option("--scene", scene, "start at this build index");
 
     cardgame::LevelsCommand levels(app);
+    cardgame::sim::addSimCommand(app);
 
     CLI11_PARSE(app, argc, argv);
 

@@ -1,0 +1,96 @@
+#include <cmath>
+
+#include "sim/Commands.h"
+#include "sim/Failure.h"
+#include "sim/ObjectQuery.h"
+
+namespace cardgame::sim {
+
+namespace {
+GameObject& find(Session& s, const ObjectSpec& spec) { return ObjectQuery(s.runtime()).resolve(spec); }
+
+std::string wants(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None: return "no argument";
+        case ArgKind::Int: return "an int";
+        case ArgKind::Float: return "a float";
+        case ArgKind::Bool: return "true or false";
+        case ArgKind::Text: return "a text in quotes";
+    }
+    return "?";
+}
+}  // namespace
+
+void execute(Session& s, const cmd::Press& c) { adapters::click(find(s, c.object)); }
+
+void execute(Session& s, const cmd::PressFor& c) {
+    const auto buttons = adapters::buttonsRunning(s.runtime(), c.type, c.operation);
+    const std::string what = c.type + "." + c.operation;
+    if (buttons.empty()) throw Failure("no active button runs " + what);
+    if (buttons.size() > 1)
+        throw Failure(std::to_string(buttons.size()) + " active buttons run " + what + ": " +
+                      ObjectQuery::listCandidates(buttons, false));
+    adapters::click(*buttons.front());
+}
+
+void execute(Session& s, const cmd::Tap& c) { adapters::tap(s.runtime(), find(s, c.object)); }
+
+void execute(Session& s, const cmd::Aim& c) {
+    adapters::lookAt(s.runtime(), adapters::centreOf(find(s, c.object)));
+}
+
+void execute(Session& s, const cmd::Look& c) { adapters::lookAt(s.runtime(), c.point); }
+
+void execute(Session& s, const cmd::Drag& c) {
+    GameObject& object = find(s, c.object);
+    GameObject& onto = find(s, c.onto);
+    adapters::drag(s.runtime(), object, onto);
+}
+
+void execute(Session& s, const cmd::Type& c) { adapters::typeInto(s.runtime(), find(s, c.object), c.text); }
+
+void execute(Session& s, const cmd::Slide& c) { adapters::slide(s.runtime(), find(s, c.object), c.value); }
+
+void execute(Session& s, const cmd::Key& c) { adapters::holdKey(s.runtime(), c.name, c.seconds); }
+
+void execute(Session& s, const cmd::Call& c) {
+    GameObject& object = find(s, c.object);
+    Component& component = ObjectQuery::component(object, c.component);
+    const TypeInfo& type = component.typeInfo();
+    const OperationInfo* op = type.operation(c.operation);
+    if (!op) {
+        std::string names;
+        for (const auto& o : type.operations) names += (names.empty() ? "" : ", ") + o.name;
+        throw Failure(c.component + " has no registered operation " + c.operation +
+                      (names.empty() ? std::string(" (it registers none)") : "; it has " + names));
+    }
+    Arg arg;
+    if (!convertArg(c.arg, op->arg, arg)) {
+        const std::string name = c.component + "." + c.operation;
+        const std::string given =
+            std::holds_alternative<std::string>(c.arg) ? quoted(toText(c.arg)) : toText(c.arg);
+        if (std::holds_alternative<std::monostate>(c.arg))
+            throw Failure(name + " takes " + wants(op->arg) + " (give it as ARG)");
+        throw Failure(name + " takes " + wants(op->arg) + ", got " + given);
+    }
+    op->call(component, arg);
+}
+
+void execute(Session& s, const cmd::Move& c) { adapters::teleport(find(s, c.object), c.position); }
+
+void execute(Session& s, const cmd::MoveNear& c) {
+    GameObject& object = find(s, c.object);
+    GameObject& other = find(s, c.other);
+    const Vec3 from = other.transform().position();
+    const Vec3 at = object.transform().position();
+    Vec3 away = at - from;
+    away.y = 0;
+    if (glm::length(away) < 1e-5f)
+        throw Failure(object.path() + " stands straight above or below " + other.path() +
+                      ", so there is no line from it to move along");
+    Vec3 target = from + glm::normalize(away) * c.distance;
+    target.y = at.y;
+    adapters::teleport(object, target);
+}
+
+}  // namespace cardgame::sim

@@ -1,0 +1,135 @@
+#include "sim/Adapters.h"
+
+#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/Camera.h"
+#include "sim/Failure.h"
+
+namespace cardgame::sim::adapters {
+
+namespace {
+
+// Frames a command may wait for injected input to be played before it gives up.
+constexpr int kInputFrameLimit = 600;
+
+[[maybe_unused]] void playInjectedInput(Runtime& runtime, Input& input) {
+    // The queue empties in the frame that applies its last step; one more frame lets the router see
+    // what that step changed.
+    for (int i = 0; i < kInputFrameLimit && !input.idle(); ++i) runtime.frame();
+    runtime.frame();
+}
+
+// Where the main camera sees a world point, or a Failure saying why the player could not point there.
+[[maybe_unused]] Vec2 screenPointOf(Runtime& runtime, const Vec3& world, const std::string& what) {
+    const Ref<Camera> camera = Camera::main(runtime);
+    if (!camera) throw Failure("there is no main camera (an enabled camera on an active object tagged MainCamera)");
+    const Vec3 p = camera->worldToScreenPoint(world);
+    const Vec2 size = runtime.service<Screen>().size();
+    if (p.z <= camera->nearClipPlane) throw Failure(what + " is behind the main camera");
+    if (p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y) throw Failure(what + " is off the screen");
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+void Records::append(const Records& more) {
+    plays.insert(plays.end(), more.plays.begin(), more.plays.end());
+    links.insert(links.end(), more.links.begin(), more.links.end());
+    toasts.insert(toasts.end(), more.toasts.begin(), more.toasts.end());
+    vibrations += more.vibrations;
+}
+
+// ---- a run ----
+
+void prepareOptions(RuntimeOptions& options, const RunSetup& setup) { options.reachable = setup.reachable; }
+
+void prepareRun(Runtime&, const RunSetup&) {}
+
+// ---- saved settings ----
+
+void writeSetting(Runtime&, const std::string&, int) { throw NotAvailable("saved settings"); }
+int readSetting(Runtime&, const std::string&) { throw NotAvailable("saved settings"); }
+
+// ---- device ----
+
+void setReachable(Runtime&, bool) { throw NotAvailable("setting reachability"); }
+void useProbeServer(Runtime&, const std::string& url) {
+    throw NotAvailable("the connectivity probe (the runner's server answers at " + url + ")");
+}
+bool landscape(Runtime&) { throw NotAvailable("the screen orientation"); }
+
+// ---- the advert stand-in ----
+
+bool setAdFill(Runtime&, bool) { return false; }
+bool setAdLatency(Runtime&, double) { return false; }
+bool setAdFailures(Runtime&, int) { return false; }
+
+// ---- widgets ----
+
+void click(GameObject&) { throw NotAvailable("buttons"); }
+std::vector<GameObject*> buttonsRunning(Runtime&, const std::string&, const std::string&) {
+    throw NotAvailable("buttons");
+}
+std::string textOf(GameObject&) { throw NotAvailable("text widgets"); }
+void typeInto(Runtime&, GameObject&, const std::string&) { throw NotAvailable("input fields"); }
+void slide(Runtime&, GameObject&, float) { throw NotAvailable("sliders"); }
+
+// ---- pointer, keys, camera ----
+
+void tap(Runtime&, GameObject&) { throw NotAvailable("tapping an object (it needs the physics ray cast)"); }
+void drag(Runtime&, GameObject&, GameObject&) {
+    throw NotAvailable("dragging an object (it needs the physics ray cast)");
+}
+
+void holdKey(Runtime& runtime, const std::string& key, double seconds) {
+    Input& input = runtime.service<Input>();
+    input.holdKey(key, seconds);
+    runtime.runFor(seconds);
+    // The key comes up in the first frame at or after its time.
+    for (int i = 0; i < kInputFrameLimit && (input.keyHeld(key) || !input.idle()); ++i) runtime.frame();
+}
+
+void lookAt(Runtime& runtime, const Vec3& point) {
+    const Ref<Camera> camera = Camera::main(runtime);
+    if (!camera) throw Failure("there is no main camera (an enabled camera on an active object tagged MainCamera)");
+    if (glm::distance(camera->transform().position(), point) < 1e-4f)
+        throw Failure("the main camera stands at that point and cannot look at it");
+    camera->transform().lookAt(point);
+}
+
+Vec3 centreOf(GameObject& object) { return object.transform().position(); }
+
+void teleport(GameObject& object, const Vec3& position) { object.transform().setPosition(position); }
+
+// ---- records ----
+
+Records records(Runtime& runtime) {
+    Records out;
+    if (auto* audio = runtime.findService<AudioService>())
+        if (auto* recorder = audio->recorder())
+            for (const auto& play : recorder->plays()) out.plays.push_back({play.clip, play.source});
+    return out;
+}
+
+void clearRecords(Runtime& runtime) {
+    if (auto* audio = runtime.findService<AudioService>())
+        if (auto* recorder = audio->recorder()) recorder->clear();
+}
+
+bool recordsPlays(Runtime& runtime) {
+    // A run that has played nothing yet has no audio service; it would record if it played.
+    auto* audio = runtime.findService<AudioService>();
+    return !audio || audio->recorder();
+}
+bool recordsLinks(Runtime&) { return false; }
+bool recordsToasts(Runtime&) { return false; }
+bool recordsVibrations(Runtime&) { return false; }
+bool hasAudioSource(GameObject& object) { return object.getComponent<AudioSource>() != nullptr; }
+
+// ---- the dump ----
+
+std::vector<std::string> dumpExtras(const Component&) { return {}; }
+
+}  // namespace cardgame::sim::adapters

@@ -1,0 +1,90 @@
+#pragma once
+
+// Every binding of the runner to the runtime's services lives here, one small function per need, so
+// the commands stay the same while the services behind them grow. A function whose service has not
+// been built yet throws NotAvailable.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Runtime.h"
+
+namespace cardgame::sim::adapters {
+
+// ---- a run ----
+// Settles a new run before its first scene: the probe's address and the reachability the script
+// asked for.
+struct RunSetup {
+    std::string probeUrl;
+    std::optional<bool> reachable;
+};
+void prepareOptions(RuntimeOptions& options, const RunSetup& setup);
+void prepareRun(Runtime& runtime, const RunSetup& setup);
+
+// ---- saved settings ----
+void writeSetting(Runtime& runtime, const std::string& key, int value);
+int readSetting(Runtime& runtime, const std::string& key);
+
+// ---- device ----
+void setReachable(Runtime& runtime, bool reachable);
+// Tells the connectivity probe that the runner's server is where it asks.
+void useProbeServer(Runtime& runtime, const std::string& url);
+bool landscape(Runtime& runtime);
+
+// ---- the advert stand-in: false while it does not exist (the setting then does nothing) ----
+bool setAdFill(Runtime& runtime, bool fill);
+bool setAdLatency(Runtime& runtime, double seconds);
+bool setAdFailures(Runtime& runtime, int count);
+
+// ---- widgets ----
+// Clicks a button as a player would; a Failure says why it cannot be clicked.
+void click(GameObject& button);
+// The active buttons whose click runs Type.Operation.
+std::vector<GameObject*> buttonsRunning(Runtime& runtime, const std::string& type, const std::string& operation);
+// The text an object shows (a text, a 3D text or an input field).
+std::string textOf(GameObject& object);
+void typeInto(Runtime& runtime, GameObject& field, const std::string& text);
+void slide(Runtime& runtime, GameObject& slider, float value);
+
+// ---- pointer, keys, camera ----
+void tap(Runtime& runtime, GameObject& object);
+void drag(Runtime& runtime, GameObject& object, GameObject& onto);
+void holdKey(Runtime& runtime, const std::string& key, double seconds);
+// Turns the main camera to look at a world point.
+void lookAt(Runtime& runtime, const Vec3& point);
+// The point a player aims at: the middle of its collider's bounds, else its position.
+Vec3 centreOf(GameObject& object);
+// Puts an object at a world position at once (its physics body with it).
+void teleport(GameObject& object, const Vec3& position);
+
+// ---- what the run recorded: plays, links, toasts, vibrations ----
+struct CuePlay {
+    std::string clip;
+    std::string source;  // path of the playing source's object
+};
+struct Records {
+    std::vector<CuePlay> plays;
+    std::vector<std::string> links;
+    std::vector<std::string> toasts;
+    int vibrations = 0;
+
+    void append(const Records& more);
+};
+// What the run has recorded since its last clear; empty for the services that are not there.
+Records records(Runtime& runtime);
+void clearRecords(Runtime& runtime);
+// Whether plays are recorded at all (false while there is no audio recorder).
+bool recordsPlays(Runtime& runtime);
+bool recordsLinks(Runtime& runtime);
+bool recordsToasts(Runtime& runtime);
+bool recordsVibrations(Runtime& runtime);
+// Whether the object carries an audio source.
+bool hasAudioSource(GameObject& object);
+
+// ---- the dump ----
+// Lines a dump shows for a component beyond its registered fields and operations (a button's
+// bindings, when they are not a field); empty for most.
+std::vector<std::string> dumpExtras(const Component& component);
+
+}  // namespace cardgame::sim::adapters

@@ -1,0 +1,210 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "sim/Commands.h"
+#include "sim/Failure.h"
+#include "sim/ObjectQuery.h"
+
+namespace cardgame::sim {
+
+namespace {
+
+constexpr size_t kShown = 5;
+
+GameObject& find(Session& s, const ObjectSpec& spec) { return ObjectQuery(s.runtime()).resolve(spec); }
+
+bool parseNumber(std::string_view text, double& out) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+// Floats are registered as floats and read back as doubles, so "0.1" must match 0.1f.
+bool near(double found, double wanted) { return std::abs(found - wanted) <= 1e-5 * std::max(1.0, std::abs(wanted)); }
+
+// "(1, 2, 3)" or "1 2 3" or "1,2,3".
+bool parseVector(std::string text, Vec3& out) {
+    std::replace(text.begin(), text.end(), ',', ' ');
+    if (!text.empty() && text.front() == '(' && text.back() == ')') text = text.substr(1, text.size() - 2);
+    double parts[3];
+    size_t count = 0, i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        if (i == text.size()) break;
+        const size_t start = i;
+        while (i < text.size() && text[i] != ' ') ++i;
+        if (count == 3 || !parseNumber(std::string_view(text).substr(start, i - start), parts[count])) return false;
+        ++count;
+    }
+    if (count != 3) return false;
+    out = Vec3(parts[0], parts[1], parts[2]);
+    return true;
+}
+
+// Whether a field's value is what the script wrote, in the field's own terms.
+bool fieldMatches(const FieldValue& value, const Token& wanted) {
+    const std::string& w = wanted.text;
+    double number = 0;
+    if (const auto* b = std::get_if<bool>(&value)) return !wanted.quoted && w == (*b ? "true" : "false");
+    if (const auto* i = std::get_if<int64_t>(&value)) return parseNumber(w, number) && number == static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&value)) return parseNumber(w, number) && near(*d, number);
+    if (const auto* v = std::get_if<Vec3>(&value)) {
+        Vec3 p;
+        return parseVector(w, p) && near(v->x, p.x) && near(v->y, p.y) && near(v->z, p.z);
+    }
+    if (const auto* r = std::get_if<Ref<GameObject>>(&value)) {
+        if (GameObject* o = r->get()) return w == o->path() || w == o->name();
+        return w == "null";
+    }
+    return toText(value) == w;
+}
+
+std::string shownList(const std::vector<std::string>& items) {
+    if (items.empty()) return "none";
+    std::string out;
+    const size_t first = items.size() > kShown ? items.size() - kShown : 0;
+    for (size_t i = first; i < items.size(); ++i) out += (out.empty() ? "" : ", ") + quoted(items[i]);
+    if (first) out = "(" + std::to_string(first) + " earlier, then) " + out;
+    return out;
+}
+
+std::string times(int n) { return n == 1 ? "once" : std::to_string(n) + " times"; }
+
+}  // namespace
+
+void execute(Session& s, const cmd::ExpectSetting& c) {
+    const int found = adapters::readSetting(s.runtime(), c.key);
+    if (!holds(c.op, found, c.value))
+        throw expectationFailed("setting " + c.key + " " + describe(c.op) + " " + std::to_string(c.value),
+                                std::to_string(found));
+}
+
+void execute(Session& s, const cmd::ExpectText& c) {
+    GameObject& object = find(s, c.object);
+    const std::string found = adapters::textOf(object);
+    if (found != c.text) throw expectationFailed("text " + quoted(c.text) + " on " + object.path(), quoted(found));
+}
+
+void execute(Session& s, const cmd::ExpectActive& c) {
+    GameObject& object = find(s, c.object);
+    const bool active = object.activeInHierarchy();
+    if (active == c.active) return;
+    std::string found = active ? "active" : "inactive";
+    if (!active && object.activeSelf()) {
+        // Say which ancestor hides it, the usual surprise.
+        for (Ref<GameObject> p = object.transform().parent(); p; p = p->transform().parent())
+            if (!p->activeSelf()) {
+                found += " (its parent " + p->path() + " is inactive)";
+                break;
+            }
+    }
+    throw expectationFailed(object.path() + std::string(c.active ? " active" : " inactive"), found);
+}
+
+void execute(Session& s, const cmd::ExpectField& c) {
+    GameObject& object = find(s, c.object);
+    Component& component = ObjectQuery::component(object, c.component);
+    const TypeInfo& type = component.typeInfo();
+    const FieldInfo* field = type.field(c.field);
+    if (!field) {
+        std::string names;
+        for (const auto& f : type.fields) names += (names.empty() ? "" : ", ") + f.name;
+        throw Failure(c.component + " has no registered field " + c.field +
+                      (names.empty() ? std::string(" (it registers none)") : "; it has " + names));
+    }
+    const FieldValue value = field->get(component);
+    if (!fieldMatches(value, c.value))
+        throw expectationFailed(object.path() + " " + c.component + "." + c.field + " = " +
+                                    (c.value.quoted ? quoted(c.value.text) : c.value.text),
+                                std::holds_alternative<std::string>(value) ? quoted(toText(value)) : toText(value));
+}
+
+void execute(Session& s, const cmd::ExpectLog& c) {
+    const auto lines = s.logLines();
+    auto hit = std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.find(c.text) != std::string::npos; });
+    if (c.present && hit == lines.end())
+        throw expectationFailed("a log line containing " + quoted(c.text),
+                                "none among " + std::to_string(lines.size()) + " lines" +
+                                    (lines.empty() ? "" : " (the last: " + shownList(lines) + ")"));
+    if (!c.present && hit != lines.end())
+        throw expectationFailed("no log line containing " + quoted(c.text), quoted(*hit));
+}
+
+void execute(Session& s, const cmd::ExpectCue& c) {
+    if (!adapters::recordsPlays(s.runtime())) throw NotAvailable("the audio recorder");
+    std::string sourcePath;
+    if (c.object) {
+        const ObjectQuery query(s.runtime());
+        // A bare word that names no object is a clip's name; any other OBJECT form must match.
+        if (c.object->kind != ObjectSpec::Kind::Name || !query.matches(*c.object).empty()) {
+            GameObject& object = query.resolve(*c.object);
+            if (adapters::hasAudioSource(object))
+                sourcePath = object.path();
+            else if (c.object->kind != ObjectSpec::Kind::Name)
+                throw Failure(object.path() + " carries no audio source");
+        }
+    }
+    const auto plays = s.records().plays;
+    int count = 0;
+    std::vector<std::string> heard;
+    for (const auto& p : plays) {
+        heard.push_back(p.clip + " from " + p.source);
+        if (sourcePath.empty() ? p.clip == c.source.text : p.source == sourcePath) ++count;
+    }
+    const bool ok = c.count ? count == *c.count : count > 0;
+    if (ok) return;
+    const std::string what = sourcePath.empty() ? "clip " + quoted(c.source.text) : "a cue from " + sourcePath;
+    throw expectationFailed(what + " played " + (c.count ? times(*c.count) : "at least once"),
+                            times(count) + " (plays since the last clear: " + shownList(heard) + ")");
+}
+
+void execute(Session& s, const cmd::ExpectScene& c) {
+    Runtime& r = s.runtime();
+    const int found = r.sceneIndex();
+    if (found == c.index) return;
+    throw expectationFailed("scene " + std::to_string(c.index),
+                            found < 0 ? "no scene loaded" : "scene " + std::to_string(found) + " (" + r.sceneList().name(found) + ")");
+}
+
+void execute(Session& s, const cmd::ExpectCount& c) {
+    int count = 0;
+    for (GameObject* o : s.runtime().sceneObjects(false))
+        if (o->name() == c.name || o->tag() == c.name) ++count;
+    if (count != c.count)
+        throw expectationFailed(std::to_string(c.count) + " active objects named or tagged " + c.name,
+                                std::to_string(count));
+}
+
+void execute(Session& s, const cmd::ExpectOrientation& c) {
+    const bool landscape = adapters::landscape(s.runtime());
+    if (landscape != c.landscape)
+        throw expectationFailed(std::string("orientation ") + (c.landscape ? "landscape" : "portrait"),
+                                landscape ? "landscape" : "portrait");
+}
+
+void execute(Session& s, const cmd::ExpectLink& c) {
+    if (!adapters::recordsLinks(s.runtime())) throw NotAvailable("opening links");
+    const auto links = s.records().links;
+    if (std::find(links.begin(), links.end(), c.text) == links.end())
+        throw expectationFailed("link " + quoted(c.text) + " opened", "links opened: " + shownList(links));
+}
+
+void execute(Session& s, const cmd::ExpectToast& c) {
+    if (!adapters::recordsToasts(s.runtime())) throw NotAvailable("toasts");
+    const auto toasts = s.records().toasts;
+    if (std::find(toasts.begin(), toasts.end(), c.text) == toasts.end())
+        throw expectationFailed("toast " + quoted(c.text), "toasts shown: " + shownList(toasts));
+}
+
+void execute(Session& s, const cmd::ExpectVibrations& c) {
+    if (!adapters::recordsVibrations(s.runtime())) throw NotAvailable("vibration");
+    const int found = s.records().vibrations;
+    if (found != c.count) throw expectationFailed(std::to_string(c.count) + " vibrations", std::to_string(found));
+}
+
+void execute(Session& s, const cmd::Clear&) { s.clearRecords(); }
+
+}  // namespace cardgame::sim

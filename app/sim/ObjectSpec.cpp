@@ -1,0 +1,121 @@
+#include "sim/ObjectSpec.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace cardgame::sim {
+
+namespace {
+
+bool isIdentifier(const std::string& s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+std::optional<int> parseCount(const std::string& digits) {
+    if (digits.empty()) return std::nullopt;
+    for (char c : digits)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    int value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+// Splits a trailing `#K` off; false when there is a `#` whose tail is not a count from 1.
+bool takeMatch(std::string& body, std::optional<int>& match, const std::string& written, std::string& error) {
+    const auto hash = body.rfind('#');
+    if (hash == std::string::npos) return true;
+    auto k = parseCount(body.substr(hash + 1));
+    if (!k) {
+        error = "bad match number in " + written + " (#K is a count from 1)";
+        return false;
+    }
+    if (*k < 1) {
+        error = "bad match number in " + written + " (#K counts from 1)";
+        return false;
+    }
+    match = *k;
+    body.erase(hash);
+    return true;
+}
+
+}  // namespace
+
+std::optional<ObjectSpec> ObjectSpec::parse(const Token& token, std::string& error) {
+    ObjectSpec spec;
+    spec.text = token.quoted ? "\"" + token.text + "\"" + token.suffix : token.text;
+    std::string body = token.text;
+    if (token.quoted) {
+        if (!token.suffix.empty()) {
+            std::string suffix = token.suffix;
+            if (suffix[0] != '#' || !takeMatch(suffix, spec.match, spec.text, error)) {
+                if (error.empty()) error = "unexpected " + token.suffix + " after the quoted name " + spec.text;
+                return std::nullopt;
+            }
+        }
+    } else if (!takeMatch(body, spec.match, spec.text, error)) {
+        return std::nullopt;
+    }
+
+    if (!token.quoted && !body.empty() && body[0] == '@') {
+        std::string rest = body.substr(1);
+        if (rest.size() > 1 && rest.back() == ']') {
+            const auto open = rest.rfind('[');
+            auto k = open == std::string::npos ? std::nullopt
+                                               : parseCount(rest.substr(open + 1, rest.size() - open - 2));
+            if (!k) {
+                error = "bad list entry in " + spec.text + " (write [K], K from 0)";
+                return std::nullopt;
+            }
+            spec.entry = *k;
+            rest.erase(open);
+        }
+        const auto dot = rest.find('.');
+        spec.name = rest.substr(0, dot);
+        if (!isIdentifier(spec.name)) {
+            error = "bad type name in " + spec.text + " (write @Type, @Type.field or @Type.field[K])";
+            return std::nullopt;
+        }
+        if (dot == std::string::npos) {
+            if (spec.entry) {
+                error = "a list entry needs a field: " + spec.text + " (write @Type.field[K])";
+                return std::nullopt;
+            }
+            spec.kind = Kind::Type;
+        } else {
+            spec.field = rest.substr(dot + 1);
+            if (!isIdentifier(spec.field)) {
+                error = "bad field name in " + spec.text + " (write @Type.field or @Type.field[K])";
+                return std::nullopt;
+            }
+            spec.kind = Kind::TypeField;
+        }
+        return spec;
+    }
+
+    if (body.empty()) {
+        error = "empty object name in " + spec.text;
+        return std::nullopt;
+    }
+    spec.name = body;
+    spec.kind = body.find('/') == std::string::npos ? Kind::Name : Kind::Path;
+    if (spec.kind == Kind::Path) {
+        size_t start = 0;
+        while (start <= body.size()) {
+            const auto slash = body.find('/', start);
+            const auto end = slash == std::string::npos ? body.size() : slash;
+            if (end == start) {
+                error = "empty name in the path " + spec.text;
+                return std::nullopt;
+            }
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+    }
+    return spec;
+}
+
+}  // namespace cardgame::sim

@@ -1,0 +1,374 @@
+#include "sim/ScriptParser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string_view>
+
+#include "sim/Failure.h"
+
+namespace cardgame::sim {
+
+namespace {
+
+struct Malformed {
+    std::string reason;
+};
+
+std::string written(const Token& t) { return t.quoted ? quoted(t.text) + t.suffix : t.text; }
+
+// The arguments of one command, read left to right; any misfit throws Malformed with the usage.
+class Args {
+public:
+    Args(const std::vector<Token>& tokens, size_t first, std::string_view usage)
+        : tokens_(tokens), next_(first), usage_(usage) {}
+
+    bool atEnd() const { return next_ >= tokens_.size(); }
+    size_t remaining() const { return tokens_.size() - next_; }
+    bool nextIs(std::string_view word) const {
+        return !atEnd() && !tokens_[next_].quoted && tokens_[next_].text == word;
+    }
+
+    const Token& take(const std::string& what) {
+        if (atEnd()) fail("missing " + what);
+        return tokens_[next_++];
+    }
+
+    std::string word(const std::string& what) {
+        const Token& t = take(what);
+        if (t.quoted) fail(what + " is a plain word, not a text in quotes: " + written(t));
+        return t.text;
+    }
+    // A word, or a text in quotes for one with spaces (setting keys, names, clips).
+    std::string name(const std::string& what) {
+        const Token& t = take(what);
+        if (!t.suffix.empty()) fail("unexpected " + t.suffix + " after " + quoted(t.text));
+        return t.text;
+    }
+    std::string text(const std::string& what) {
+        const Token& t = take(what);
+        if (!t.quoted) fail(what + " must be a text in double quotes, got " + t.text);
+        if (!t.suffix.empty()) fail("unexpected " + t.suffix + " after " + quoted(t.text));
+        return t.text;
+    }
+    ObjectSpec object(const std::string& what = "OBJECT") {
+        const Token& t = take(what);
+        std::string error;
+        auto spec = ObjectSpec::parse(t, error);
+        if (!spec) fail(error);
+        return *spec;
+    }
+
+    int64_t integer(const std::string& what, int64_t min, int64_t max) {
+        const Token& t = take(what);
+        int64_t value = 0;
+        if (t.quoted || !parseInt(t.text, value)) fail(what + " must be a whole number, got " + written(t));
+        if (value < min || value > max)
+            fail(what + " must be between " + std::to_string(min) + " and " + std::to_string(max) + ", got " +
+                 t.text);
+        return value;
+    }
+    double number(const std::string& what, bool allowNegative = true) {
+        const Token& t = take(what);
+        double value = 0;
+        if (t.quoted || !parseNumber(t.text, value)) fail(what + " must be a number, got " + written(t));
+        if (!allowNegative && value < 0) fail(what + " must not be negative, got " + t.text);
+        return value;
+    }
+    bool choice(const std::string& what, std::string_view yes, std::string_view no) {
+        const Token& t = take(what);
+        if (!t.quoted && t.text == yes) return true;
+        if (!t.quoted && t.text == no) return false;
+        fail(what + " must be " + std::string(yes) + " or " + std::string(no) + ", got " + written(t));
+    }
+    // "Type.member", both plain identifiers.
+    std::pair<std::string, std::string> member(const std::string& what) {
+        const std::string w = word(what);
+        const auto dot = w.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == w.size() || w.find('.', dot + 1) != std::string::npos)
+            fail("expected " + what + " (a registered type's name, a dot and the member's name), got " + w);
+        return {w.substr(0, dot), w.substr(dot + 1)};
+    }
+
+    void end() {
+        if (!atEnd()) fail("unexpected " + written(tokens_[next_]));
+    }
+
+    [[noreturn]] void fail(const std::string& reason) const {
+        throw Malformed{reason + " (usage: " + std::string(usage_) + ")"};
+    }
+
+    static bool parseInt(const std::string& s, int64_t& out) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+    }
+    static bool parseNumber(const std::string& s, double& out) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && end == s.data() + s.size() && !s.empty() && std::isfinite(out);
+    }
+
+private:
+    const std::vector<Token>& tokens_;
+    size_t next_;
+    std::string_view usage_;
+};
+
+constexpr int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr int64_t kIntMax = std::numeric_limits<int>::max();
+
+Vec3 point(Args& a) {
+    const float x = static_cast<float>(a.number("X"));
+    const float y = static_cast<float>(a.number("Y"));
+    const float z = static_cast<float>(a.number("Z"));
+    return {x, y, z};
+}
+
+Arg callArgument(Args& a) {
+    const Token& t = a.take("ARG");
+    if (t.quoted) {
+        if (!t.suffix.empty()) a.fail("unexpected " + t.suffix + " after " + quoted(t.text));
+        return t.text;
+    }
+    if (t.text == "true") return true;
+    if (t.text == "false") return false;
+    int64_t i = 0;
+    if (Args::parseInt(t.text, i)) {
+        if (i < kIntMin || i > kIntMax) a.fail("ARG " + t.text + " is out of the range of an int");
+        return static_cast<int>(i);
+    }
+    double d = 0;
+    if (Args::parseNumber(t.text, d)) return static_cast<float>(d);
+    a.fail("ARG must be an int, a float, true, false or a text in double quotes, got " + t.text);
+}
+
+Compare comparison(Args& a) {
+    const Token& t = a.take("OP");
+    static const std::pair<std::string_view, Compare> ops[] = {
+        {"=", Compare::Equal},      {"!=", Compare::NotEqual}, {"<", Compare::Less},
+        {"<=", Compare::LessEqual}, {">", Compare::Greater},   {">=", Compare::GreaterEqual}};
+    if (!t.quoted)
+        for (const auto& [text, op] : ops)
+            if (t.text == text) return op;
+    a.fail("OP must be one of = != < <= > >=, got " + written(t));
+}
+
+struct Entry {
+    std::string_view keyword;  // one word, or two for `expect ...` and `ads ...`
+    std::string_view usage;
+    std::function<Command(Args&)> parse;
+};
+
+const std::vector<Entry>& entries() {
+    static const std::vector<Entry> table = {
+        {"seed", "seed N", [](Args& a) -> Command {
+             return cmd::Seed{static_cast<uint64_t>(a.integer("N", 0, std::numeric_limits<int64_t>::max()))};
+         }},
+        {"setting", "setting KEY VALUE", [](Args& a) -> Command {
+             std::string key = a.name("KEY");
+             return cmd::Setting{std::move(key), static_cast<int>(a.integer("VALUE", kIntMin, kIntMax))};
+         }},
+        {"reachable", "reachable on|off", [](Args& a) -> Command { return cmd::Reachable{a.choice("the state", "on", "off")}; }},
+        {"ads fill", "ads fill on|off", [](Args& a) -> Command { return cmd::AdsFill{a.choice("the fill", "on", "off")}; }},
+        {"ads latency", "ads latency SECONDS",
+         [](Args& a) -> Command { return cmd::AdsLatency{a.number("SECONDS", false)}; }},
+        {"ads fail", "ads fail N",
+         [](Args& a) -> Command { return cmd::AdsFail{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
+        {"probe", "probe CODE|down", [](Args& a) -> Command {
+             const Token& t = a.take("CODE");
+             if (!t.quoted && t.text == "down") return cmd::Probe{std::nullopt};
+             int64_t code = 0;
+             if (t.quoted || !Args::parseInt(t.text, code) || code < 100 || code > 599)
+                 a.fail("CODE must be an HTTP status from 100 to 599, or down; got " + written(t));
+             return cmd::Probe{static_cast<int>(code)};
+         }},
+        {"launch", "launch", [](Args&) -> Command { return cmd::Launch{}; }},
+        {"scene", "scene N",
+         [](Args& a) -> Command { return cmd::LoadScene{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
+        {"relaunch", "relaunch", [](Args&) -> Command { return cmd::Relaunch{}; }},
+        {"run", "run SECONDS", [](Args& a) -> Command { return cmd::Run{a.number("SECONDS", false)}; }},
+        {"frames", "frames N",
+         [](Args& a) -> Command { return cmd::Frames{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
+        {"pause", "pause on|off", [](Args& a) -> Command { return cmd::Pause{a.choice("the state", "on", "off")}; }},
+
+        {"press for", "press for Type.Operation", [](Args& a) -> Command {
+             auto [type, op] = a.member("Type.Operation");
+             return cmd::PressFor{type, op};
+         }},
+        {"press", "press OBJECT", [](Args& a) -> Command { return cmd::Press{a.object()}; }},
+        {"tap", "tap OBJECT", [](Args& a) -> Command { return cmd::Tap{a.object()}; }},
+        {"aim", "aim OBJECT", [](Args& a) -> Command { return cmd::Aim{a.object()}; }},
+        {"look", "look X Y Z", [](Args& a) -> Command { return cmd::Look{point(a)}; }},
+        {"drag", "drag OBJECT ONTO-OBJECT", [](Args& a) -> Command {
+             ObjectSpec what = a.object();
+             return cmd::Drag{std::move(what), a.object("ONTO-OBJECT")};
+         }},
+        {"type", "type OBJECT TEXT", [](Args& a) -> Command {
+             ObjectSpec what = a.object();
+             return cmd::Type{std::move(what), a.text("TEXT")};
+         }},
+        {"slide", "slide OBJECT VALUE", [](Args& a) -> Command {
+             ObjectSpec what = a.object();
+             return cmd::Slide{std::move(what), static_cast<float>(a.number("VALUE"))};
+         }},
+        {"key", "key NAME SECONDS", [](Args& a) -> Command {
+             std::string name = a.name("NAME");
+             return cmd::Key{std::move(name), a.number("SECONDS", false)};
+         }},
+        {"call", "call OBJECT Component.Operation [ARG]", [](Args& a) -> Command {
+             ObjectSpec what = a.object();
+             auto [component, op] = a.member("Component.Operation");
+             Arg arg;
+             if (!a.atEnd()) arg = callArgument(a);
+             return cmd::Call{std::move(what), component, op, arg};
+         }},
+        {"move", "move OBJECT X Y Z | move OBJECT near OTHER D", [](Args& a) -> Command {
+             ObjectSpec what = a.object();
+             // `near` is a keyword only in its own place, so an object may still be named "near".
+             if (a.nextIs("near")) {
+                 a.take("near");
+                 ObjectSpec other = a.object("OTHER");
+                 return cmd::MoveNear{std::move(what), std::move(other), static_cast<float>(a.number("D", false))};
+             }
+             return cmd::Move{std::move(what), point(a)};
+         }},
+
+        {"expect setting", "expect setting KEY OP VALUE", [](Args& a) -> Command {
+             std::string key = a.name("KEY");
+             Compare op = comparison(a);
+             return cmd::ExpectSetting{std::move(key), op, static_cast<int>(a.integer("VALUE", kIntMin, kIntMax))};
+         }},
+        {"expect text", "expect text OBJECT TEXT", [](Args& a) -> Command {
+             ObjectSpec what = a.object();
+             return cmd::ExpectText{std::move(what), a.text("TEXT")};
+         }},
+        {"expect active", "expect active OBJECT true|false", [](Args& a) -> Command {
+             ObjectSpec what = a.object();
+             return cmd::ExpectActive{std::move(what), a.choice("the state", "true", "false")};
+         }},
+        {"expect field", "expect field OBJECT Component.field VALUE", [](Args& a) -> Command {
+             ObjectSpec what = a.object();
+             auto [component, field] = a.member("Component.field");
+             return cmd::ExpectField{std::move(what), component, field, a.take("VALUE")};
+         }},
+        {"expect log", "expect log TEXT", [](Args& a) -> Command { return cmd::ExpectLog{a.text("TEXT"), true}; }},
+        {"expect nolog", "expect nolog TEXT",
+         [](Args& a) -> Command { return cmd::ExpectLog{a.text("TEXT"), false}; }},
+        {"expect cue", "expect cue SOURCE [COUNT]", [](Args& a) -> Command {
+             cmd::ExpectCue cue{a.take("SOURCE"), std::nullopt, std::nullopt};
+             std::string ignored;
+             cue.object = ObjectSpec::parse(cue.source, ignored);
+             if (!cue.object && cue.source.text.starts_with('@')) a.fail(ignored);
+             if (!a.atEnd()) cue.count = static_cast<int>(a.integer("COUNT", 0, kIntMax));
+             return cue;
+         }},
+        {"expect scene", "expect scene N",
+         [](Args& a) -> Command { return cmd::ExpectScene{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
+        {"expect count", "expect count NAME N", [](Args& a) -> Command {
+             std::string name = a.name("NAME");
+             return cmd::ExpectCount{std::move(name), static_cast<int>(a.integer("N", 0, kIntMax))};
+         }},
+        {"expect orientation", "expect orientation landscape|portrait", [](Args& a) -> Command {
+             return cmd::ExpectOrientation{a.choice("the orientation", "landscape", "portrait")};
+         }},
+        {"expect link", "expect link TEXT", [](Args& a) -> Command { return cmd::ExpectLink{a.text("TEXT")}; }},
+        {"expect toast", "expect toast TEXT", [](Args& a) -> Command { return cmd::ExpectToast{a.text("TEXT")}; }},
+        {"expect vibrations", "expect vibrations N", [](Args& a) -> Command {
+             return cmd::ExpectVibrations{static_cast<int>(a.integer("N", 0, kIntMax))};
+         }},
+        {"clear", "clear", [](Args&) -> Command { return cmd::Clear{}; }},
+    };
+    return table;
+}
+
+// The distinct first words of the commands (or the second words after `prefix`), for messages.
+std::string keywordList(std::string_view prefix) {
+    std::vector<std::string_view> words;
+    for (const auto& e : entries()) {
+        if (!e.keyword.starts_with(prefix)) continue;
+        std::string_view rest = e.keyword.substr(prefix.size());
+        rest = rest.substr(0, rest.find(' '));
+        if (std::find(words.begin(), words.end(), rest) == words.end()) words.push_back(rest);
+    }
+    std::string out;
+    for (auto w : words) {
+        if (!out.empty()) out += ", ";
+        out += w;
+    }
+    return out;
+}
+
+const Entry* findEntry(const std::vector<Token>& tokens, size_t& used) {
+    const auto bare = [&](size_t i, std::string_view w) {
+        return i < tokens.size() && !tokens[i].quoted && tokens[i].text == w;
+    };
+    for (const auto& e : entries()) {
+        const auto space = e.keyword.find(' ');
+        if (space == std::string_view::npos) {
+            if (bare(0, e.keyword)) return used = 1, &e;
+            continue;
+        }
+        if (!bare(0, e.keyword.substr(0, space)) || !bare(1, e.keyword.substr(space + 1))) continue;
+        // `press for` only in its own shape, so a button may still be named "for".
+        if (e.keyword == "press for" && tokens.size() != 3) continue;
+        return used = 2, &e;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool parseCommand(const std::vector<Token>& tokens, Command& out, std::string& reason) {
+    size_t used = 0;
+    const Entry* entry = findEntry(tokens, used);
+    if (!entry) {
+        const Token& first = tokens.front();
+        if (!first.quoted && (first.text == "expect" || first.text == "ads")) {
+            reason = tokens.size() < 2 ? "missing what to " + first.text
+                                       : "unknown command " + quoted(first.text + " " + written(tokens[1]));
+            reason += " (" + first.text + " is followed by one of: " + keywordList(first.text + " ") + ")";
+        } else {
+            reason = "unknown command " + written(first) + " (commands: " + keywordList("") + ")";
+        }
+        return false;
+    }
+    try {
+        Args args(tokens, used, entry->usage);
+        out = entry->parse(args);
+        args.end();
+        return true;
+    } catch (const Malformed& m) {
+        reason = m.reason;
+        return false;
+    }
+}
+
+ParsedScript parseScript(std::string name, const std::string& text) {
+    ParsedScript parsed;
+    parsed.script.name = std::move(name);
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string error;
+        auto tokens = tokenize(line, error);
+        if (!tokens) {
+            parsed.errors.push_back({number, error});
+            continue;
+        }
+        if (tokens->empty()) continue;
+        Command command;
+        if (!parseCommand(*tokens, command, error)) {
+            parsed.errors.push_back({number, error});
+            continue;
+        }
+        parsed.script.lines.push_back({number, line, std::move(command)});
+    }
+    return parsed;
+}
+
+}  // namespace cardgame::sim

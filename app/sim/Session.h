@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Runtime.h"
+#include "sim/Adapters.h"
+#include "sim/ProbeServer.h"
+
+namespace cardgame::sim {
+
+using SceneRegistration = std::function<void(Runtime&)>;
+
+// One script's run of the application: the data directory its saved settings live in, the current
+// Runtime (a relaunch replaces it), the probe's server, and what earlier runs of the same script
+// recorded, so checks look at the whole script since the last `clear`.
+class Session {
+public:
+    Session(std::filesystem::path dataDir, SceneRegistration registerScenes);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Runtime& runtime() { return *runtime_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    ProbeServer& probe() { return probe_; }
+
+    // The seed and reachability for this run and the ones after it.
+    void seed(uint64_t seed);
+    void setReachable(bool reachable);
+
+    // Starts the application at build index 0; the first time only.
+    void launch();
+    bool launched() const { return launched_; }
+    void loadScene(int buildIndex);
+    // Quits (the quit calls run), and starts a new run over the same data directory at build index 0.
+    void relaunch();
+
+    // Every debug line of this script's runs, oldest first.
+    std::vector<std::string> logLines() const;
+    // Plays, links, toasts and vibrations since the last clear, across relaunches.
+    adapters::Records records();
+    void clearRecords();
+
+private:
+    void startRun();
+    void checkSceneExists(int buildIndex);
+
+    std::filesystem::path dataDir_;
+    SceneRegistration registerScenes_;
+    ProbeServer probe_;
+    uint64_t seed_;
+    std::optional<bool> reachable_;
+    std::unique_ptr<Runtime> runtime_;
+    bool launched_ = false;
+    std::vector<std::string> earlierLog_;
+    adapters::Records earlierRecords_;
+};
+
+}  // namespace cardgame::sim

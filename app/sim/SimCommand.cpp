@@ -1,0 +1,81 @@
+#include "sim/SimCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "scenes/SceneCatalog.h"
+#include "sim/SceneDump.h"
+#include "sim/ScenarioRunner.h"
+#include "sim/TemporaryDirectory.h"
+
+namespace cardgame::sim {
+
+namespace {
+
+int dump(const SimOptions& options, std::ostream& out, std::ostream& err, const SceneRegistration& registerScenes) {
+    std::optional<TemporaryDirectory> temporary;
+    RuntimeOptions runtimeOptions;
+    if (options.dataDir.empty()) {
+        temporary.emplace();
+        runtimeOptions.dataDir = temporary->path();
+    } else {
+        runtimeOptions.dataDir = options.dataDir;
+    }
+    Runtime runtime(runtimeOptions);
+    registerScenes(runtime);
+    if (!runtime.sceneList().has(options.dumpScene)) {
+        err << "cardgame sim: there is no scene with build index " << options.dumpScene << '\n';
+        return 2;
+    }
+    runtime.loadSceneNow(options.dumpScene);
+    runtime.runFor(options.dumpAfter);
+    dumpScene(runtime, out);
+    return 0;
+}
+
+}  // namespace
+
+int runSim(const SimOptions& options, std::ostream& out, std::ostream& err, const SceneRegistration& registerScenes) {
+    const SceneRegistration scenes = registerScenes ? registerScenes : [](Runtime& r) { cardgame::registerScenes(r); };
+    try {
+        if (options.dump) {
+            if (!options.scripts.empty()) {
+                err << "cardgame sim: --dump prints a scene and runs no scripts\n";
+                return 2;
+            }
+            return dump(options, out, err, scenes);
+        }
+        if (options.scripts.empty()) {
+            err << "cardgame sim: give one or more scripts, or --dump\n";
+            return 2;
+        }
+        ScenarioRunner runner({scenes, options.dataDir}, out);
+        return runner.runFiles(options.scripts);
+    } catch (const std::exception& e) {
+        err << "cardgame sim: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+void addSimCommand(CLI::App& app) {
+    auto options = std::make_shared<SimOptions>();
+    CLI::App* sim = app.add_subcommand("sim", "run scenario scripts headless, or print a scene's objects");
+    sim->add_option("scripts", options->scripts, "scenario scripts to run, each in a fresh run");
+    sim->add_option("--data-dir", options->dataDir,
+                    "where saved settings live (kept afterwards); a fresh temporary directory per script unless given");
+    sim->add_flag("--dump", options->dump, "print the loaded scene's objects, components, fields and operations");
+    sim->add_option("--scene", options->dumpScene, "with --dump: the build index to load")->check(CLI::NonNegativeNumber);
+    sim->add_option("--after", options->dumpAfter, "with --dump: seconds to run before printing")
+        ->check(CLI::NonNegativeNumber);
+    sim->callback([options] {
+        std::cout.flush();
+        const int code = runSim(*options, std::cout, std::cerr);
+        std::cout.flush();
+        throw CLI::RuntimeError(code);
+    });
+}
+
+}  // namespace cardgame::sim

@@ -1,0 +1,171 @@
+#include "sim/ScenarioRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TestScenes.h"
+#include "platform/core/Random.h"
+
+namespace cardgame::sim {
+namespace {
+
+struct Outcome {
+    int exit = -1;
+    std::string output;
+};
+
+Outcome runScripts(const std::vector<ScriptSource>& scripts) {
+    std::ostringstream out;
+    ScenarioRunner runner({[](Runtime& r) { testing::registerTestScenes(r); }, {}}, out);
+    Outcome o;
+    o.exit = runner.runAll(scripts);
+    o.output = out.str();
+    return o;
+}
+
+Outcome runScript(const std::string& text) { return runScripts({{"t.sim", text}}); }
+
+// Scripts that must pass: each command against the test scenes.
+TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
+    const std::vector<std::pair<std::string, std::string>> scripts = {
+        {"flow", "launch\nexpect scene 0\nframes 3\nrun 0.5\nscene 1\nexpect scene 1\nexpect count Other 1\n"},
+        {"call and fields",
+         "launch\n"
+         "call Board Counter.Add 3\ncall Board Counter.Add 4\nexpect field Board Counter.count 7\n"
+         "call Board Counter.Scale 2\nexpect field Board Counter.speed 3\nexpect field Board Counter.speed 3.0\n"
+         "call Board Counter.Scale 0.1\nexpect field @Counter Counter.speed 0.3\n"
+         "call @Counter Counter.Rename \"two words\"\nexpect field Board Counter.label \"two words\"\n"
+         "call Board Counter.SetFlag false\nexpect field Board Counter.flag false\n"
+         "call Board Counter.Reset\nexpect field Board Counter.count 0\n"
+         "expect field Board Counter.spot \"(1, 2, 3)\"\nexpect field Board Counter.spot 1,2,3\n"
+         "expect field Board Counter.target Board/Slot\nexpect field Board Counter.target Slot\n"
+         "expect field Board Counter.nothing null\n"
+         "expect field Board Counter.items \"[Board/Slot, Board/Slot, Board/Slot]\"\n"
+         "expect field Board/Slot#2 Tile.number 2\nexpect field @Counter.items[2] Tile.number 3\n"},
+        {"move", "launch\nmove Board 1 2 3\nexpect field Board Counter.position \"(1, 2, 3)\"\n"
+                 "move Board 0 7 0\nmove Board near Far 2\nexpect field Board Counter.position \"(8, 7, 0)\"\n"},
+        {"active and count",
+         "launch\nexpect active Board true\nexpect active Panel false\nexpect active Panel/Label false\n"
+         "expect count Slot 3\nexpect count Goal 1\nexpect count Label 0\nexpect count Nobody 0\n"},
+        {"log and pause", "launch\npause on\nexpect log \"paused\"\npause off\nexpect log \"resumed\"\n"
+                          "expect nolog \"quit\"\n"},
+        {"relaunch", "launch\ncall Board Counter.Add 5\nrelaunch\nexpect log \"quit with count 5\"\n"
+                     "expect scene 0\nexpect field Board Counter.count 0\n"},
+        {"cues", "launch\ncall Speaker AudioSource.Play\ncall Speaker AudioSource.Play\nexpect cue Speaker 2\n"
+                 "expect cue ding\nexpect cue ding 2\nexpect cue @AudioSource\nclear\nexpect cue ding 0\n"
+                 "call Speaker AudioSource.Play\nrelaunch\nexpect cue Speaker 1\n"},
+        {"camera", "launch\naim Far\nexpect field Eye Watcher.forward \"(1, 0, 0)\"\nlook 0 0 -5\n"
+                   "expect field Eye Watcher.forward \"(0, 0, -1)\"\nlook 0 10 0\n"
+                   "expect field Eye Watcher.forward \"(0, 1, 0)\"\n"},
+        // The key goes down in the first frame and comes up once it has been held for half a second.
+        {"key", "launch\nkey W 0.5\nexpect field Eye Watcher.heldFrames 30\nrun 1\n"
+                "expect field Eye Watcher.heldFrames 30\n"},
+        {"ads lines do nothing yet", "ads fill off\nads latency 2\nads fail 3\nlaunch\nads fill on\n"},
+    };
+    for (const auto& [name, text] : scripts) {
+        const Outcome o = runScripts({{name, text}});
+        EXPECT_EQ(o.exit, 0) << name << ":\n" << o.output;
+        EXPECT_NE(o.output.find("PASS " + name + "\n1 passed, 0 failed"), std::string::npos) << o.output;
+    }
+}
+
+TEST(ScenarioRunner, SeedMakesTheRunRepeatAndCarriesIntoARelaunch) {
+    Random expected(1234);
+    const int first = expected.range(0, 1000000);
+    const std::string roll = "call Board Counter.Roll\nexpect field Board Counter.rolled " + std::to_string(first) + "\n";
+    const Outcome o = runScript("seed 1234\nlaunch\n" + roll + "relaunch\n" + roll);
+    EXPECT_EQ(o.exit, 0) << o.output;
+}
+
+TEST(ScenarioRunner, AFailedCheckNamesTheLineWhatWasExpectedAndWhatWasFound) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"expect field Board Counter.count 2", "t.sim:3: expected Board Counter.count = 2, found 1"},
+        {"expect field Board Counter.label \"bye\"", "t.sim:3: expected Board Counter.label = \"bye\", found \"hello\""},
+        {"expect active Panel/Label true", "t.sim:3: expected Panel/Label active, found inactive (its parent Panel is inactive)"},
+        {"expect active Board false", "t.sim:3: expected Board inactive, found active"},
+        {"expect scene 1", "t.sim:3: expected scene 1, found scene 0 (Board)"},
+        {"expect count Slot 2", "t.sim:3: expected 2 active objects named or tagged Slot, found 3"},
+        {"expect log \"never\"", "t.sim:3: expected a log line containing \"never\", found none among 0 lines"},
+        {"expect cue ding", "t.sim:3: expected clip \"ding\" played at least once, found 0 times (plays since the last clear: none)"},
+        {"expect cue Speaker 3", "t.sim:3: expected a cue from Speaker played 3 times, found 0 times (plays since the last clear: none)"},
+    };
+    for (const auto& [check, message] : cases) {
+        const Outcome o = runScript("launch\ncall Board Counter.Add 1\n" + check + "\ncall Board Counter.Add 1\n");
+        EXPECT_EQ(o.exit, 1) << check;
+        EXPECT_NE(o.output.find(message + "\n"), std::string::npos) << o.output;
+        EXPECT_NE(o.output.find("FAIL t.sim\n0 passed, 1 failed\n"), std::string::npos) << o.output;
+    }
+    // The script stops at the failure: the quit log of a later line never happens.
+    const Outcome stopped = runScript("launch\nexpect nolog \"x\"\nexpect scene 1\npause on\nexpect log \"paused\"\n");
+    EXPECT_EQ(stopped.output.find("t.sim:5"), std::string::npos) << stopped.output;
+}
+
+TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"call Nobody Counter.Reset", "t.sim:2: no object is named Nobody; nearest:"},
+        {"call Slot Tile.number", "t.sim:2: Slot matches 3 objects; add #K: #1 Board/Slot"},
+        {"call Board Tile.Add 1", "t.sim:2: Board has no Tile component; it carries Counter"},
+        {"call Board Counter.Jump", "t.sim:2: Counter has no registered operation Jump; it has Add, Scale"},
+        {"call Board Counter.Add", "t.sim:2: Counter.Add takes an int (give it as ARG)"},
+        {"call Board Counter.Add 1.5", "t.sim:2: Counter.Add takes an int, got 1.5"},
+        {"call Board Counter.Rename 5", "t.sim:2: Counter.Rename takes a text in quotes, got 5"},
+        {"call Board Counter.Reset 5", "t.sim:2: Counter.Reset takes no argument, got 5"},
+        {"expect field Board Counter.bogus 1", "t.sim:2: Counter has no registered field bogus; it has count,"},
+        {"launch", "t.sim:2: the application is already running (relaunch starts it again)"},
+        {"scene 7", "t.sim:2: there is no scene with build index 7 (the build has: 0 Board, 1 Second)"},
+        {"move Board near Board 1", "t.sim:2: Board stands straight above or below Board"},
+        {"aim Eye", "t.sim:2: the main camera stands at that point"},
+        // Pieces of the runtime not built yet say so.
+        {"press Board", "t.sim:2: not available yet: buttons"},
+        {"press for Counter.Reset", "t.sim:2: not available yet: buttons"},
+        {"tap Far", "t.sim:2: not available yet: tapping an object"},
+        {"drag Far Board", "t.sim:2: not available yet: dragging an object"},
+        {"type Board \"x\"", "t.sim:2: not available yet: input fields"},
+        {"slide Board 1", "t.sim:2: not available yet: sliders"},
+        {"setting Cash 5", "t.sim:2: not available yet: saved settings"},
+        {"expect setting Cash = 5", "t.sim:2: not available yet: saved settings"},
+        {"expect text Board \"x\"", "t.sim:2: not available yet: text widgets"},
+        {"reachable off", "t.sim:2: not available yet: setting reachability"},
+        {"probe 503", "t.sim:2: not available yet: the connectivity probe (the runner's server answers at http://127.0.0.1:"},
+        {"expect orientation landscape", "t.sim:2: not available yet: the screen orientation"},
+        {"expect link \"x\"", "t.sim:2: not available yet: opening links"},
+        {"expect toast \"x\"", "t.sim:2: not available yet: toasts"},
+        {"expect vibrations 0", "t.sim:2: not available yet: vibration"},
+    };
+    for (const auto& [line, message] : cases) {
+        const Outcome o = runScript("launch\n" + line + "\n");
+        EXPECT_EQ(o.exit, 1) << line;
+        EXPECT_NE(o.output.find(message), std::string::npos) << line << "\n" << o.output;
+    }
+}
+
+TEST(ScenarioRunner, AMalformedLineExitsWithTwoBeforeAnythingRuns) {
+    const Outcome o = runScripts({{"good.sim", "launch\nexpect scene 5\n"},
+                                  {"bad.sim", "launch\nrun soon\n\npress\n"}});
+    EXPECT_EQ(o.exit, 2);
+    EXPECT_EQ(o.output,
+              "bad.sim:2: SECONDS must be a number, got soon (usage: run SECONDS)\n"
+              "bad.sim:4: missing OBJECT (usage: press OBJECT)\n");
+}
+
+TEST(ScenarioRunner, ReportsEachScriptAndTheTotals) {
+    const Outcome o = runScripts({{"a.sim", "launch\n"}, {"b.sim", "launch\nexpect scene 1\n"}, {"c.sim", ""}});
+    EXPECT_EQ(o.exit, 1);
+    EXPECT_EQ(o.output,
+              "PASS a.sim\n"
+              "b.sim:2: expected scene 1, found scene 0 (Board)\n"
+              "FAIL b.sim\n"
+              "PASS c.sim\n"
+              "2 passed, 1 failed\n");
+}
+
+TEST(ScenarioRunner, EachScriptStartsFresh) {
+    // The second script sees none of the first's changes: a fresh run (and data directory) each.
+    const Outcome o = runScripts({{"a.sim", "launch\ncall Board Counter.Add 2\npause on\n"},
+                                  {"b.sim", "expect nolog \"paused\"\nexpect scene 0\n"}});
+    EXPECT_NE(o.output.find("b.sim:2: expected scene 0, found no scene loaded"), std::string::npos) << o.output;
+}
+
+}  // namespace
+}  // namespace cardgame::sim

@@ -1,0 +1,73 @@
+#include "TestScenes.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Camera.h"
+
+namespace cardgame::testing {
+
+void Counter::describe(TypeBuilder<Counter>& t) {
+    t.name("Counter");
+    t.field("count", &Counter::count);
+    t.field("speed", &Counter::speed);
+    t.field("label", &Counter::label);
+    t.field("flag", &Counter::flag);
+    t.field("spot", &Counter::spot);
+    t.field("rolled", &Counter::rolled);
+    t.field("target", &Counter::target);
+    t.field("items", &Counter::items);
+    t.field("nothing", &Counter::nothing);
+    t.field("position", [](const Counter& c) { return c.transform().position(); });
+    t.operation("Add", &Counter::Add);
+    t.operation("Scale", &Counter::Scale);
+    t.operation("Rename", &Counter::Rename);
+    t.operation("SetFlag", &Counter::SetFlag);
+    t.operation("Reset", &Counter::Reset);
+    t.operation("Roll", &Counter::Roll);
+}
+
+void Counter::onApplicationPause(bool paused) { runtime().log().write(paused ? "paused" : "resumed"); }
+void Counter::onApplicationQuit() { runtime().log().write("quit with count " + std::to_string(count)); }
+
+void Tile::describe(TypeBuilder<Tile>& t) {
+    t.name("Tile");
+    t.field("number", &Tile::number);
+}
+
+void Watcher::describe(TypeBuilder<Watcher>& t) {
+    t.name("Watcher");
+    t.field("heldFrames", &Watcher::heldFrames);
+    t.field("forward", [](const Watcher& w) { return w.transform().forward(); });
+}
+
+void Watcher::update() {
+    if (runtime().service<Input>().keyHeld("W")) ++heldFrames;
+}
+
+void registerTestScenes(Runtime& runtime) {
+    runtime.sceneList().add(0, "Board", [](Runtime& r) {
+        GameObject& board = r.createObject("Board");
+        Counter& counter = board.addComponent<Counter>();
+        for (int i = 0; i < 3; ++i) {
+            GameObject& slot = r.createObject("Slot", &board);
+            slot.addComponent<Tile>().number = i + 1;
+            slot.transform().setPosition({static_cast<float>(i), 0, 5});
+            counter.items.push_back(slot);
+        }
+        counter.target = counter.items[1];
+        GameObject& panel = r.createObject("Panel");
+        r.createObject("Label", &panel);
+        panel.setActive(false);
+        GameObject& far = r.createObject("Far");
+        far.transform().setPosition({10, 0, 0});
+        far.setTag("Goal");
+        r.createObject("Speaker").addComponent<AudioSource>(AudioClip{"ding", 0.5});
+        GameObject& eye = r.createObject("Eye");
+        eye.setTag(Camera::kMainTag);
+        eye.addComponent<Camera>();
+        eye.addComponent<Watcher>();
+    });
+    runtime.sceneList().add(1, "Second", [](Runtime& r) { r.createObject("Other"); });
+}
+
+}  // namespace cardgame::testing

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Runtime.h"
+
+namespace cardgame::testing {
+
+// A component with one registered field of every kind a script reads, and operations of every
+// argument kind a script passes.
+class Counter : public Component {
+public:
+    int count = 0;
+    float speed = 1.5f;
+    std::string label = "hello";
+    bool flag = true;
+    Vec3 spot{1, 2, 3};
+    int rolled = -1;
+    Ref<GameObject> target;
+    std::vector<Ref<GameObject>> items;
+    Ref<GameObject> nothing;
+
+    static void describe(TypeBuilder<Counter>& t);
+
+    void Add(int n) { count += n; }
+    void Scale(float f) { speed *= f; }
+    void Rename(std::string text) { label = std::move(text); }
+    void SetFlag(bool on) { flag = on; }
+    void Reset() { count = 0; }
+    void Roll() { rolled = runtime().random().range(0, 1000000); }
+
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+};
+
+// Small marker types for the @Type forms.
+class Tile : public Component {
+public:
+    int number = 0;
+    static void describe(TypeBuilder<Tile>& t);
+};
+
+// Reads what the player's part of a script did: the camera's facing and keys held.
+class Watcher : public Component {
+public:
+    int heldFrames = 0;
+    static void describe(TypeBuilder<Watcher>& t);
+    void update() override;
+};
+
+// Build index 0 "Board": Board (Counter; target = its second Slot; items = the three Slots), its
+// three children all named Slot (each a Tile), an inactive Panel with a Label, Far at (10, 0, 0)
+// tagged Goal, Speaker (an AudioSource with the clip "ding"), and Eye: the main camera at the origin
+// looking along +Z, with a Watcher. Build index 1 "Second": one object, Other.
+void registerTestScenes(Runtime& runtime);
+
+}  // namespace cardgame::testing
