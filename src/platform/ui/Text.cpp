@@ -1,0 +1,17 @@
+#include "platform/ui/Text.h"
+
+#include "platform/scene/FieldValues.h"
+
+namespace cardgame {
+
+void Text::describe(TypeBuilder<Text>& t) {
+    t.template base<Widget>();
+    t.name("Text");
+    t.field("text", &Text::text);
+    t.field("fontSize", &Text::fontSize);
+    t.field("alignment", &Text::alignment);
+    t.field("wrap", &Text::wrap);
+    t.operation("SetText", &Text::setText);
+}
+
+}  // namespace cardgame
