@@ -5,6 +5,11 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Text3D.h"
 #include "sim/Failure.h"
 
 namespace cardgame::sim::adapters {
@@ -68,13 +73,56 @@ bool setAdFailures(Runtime&, int) { return false; }
 
 // ---- widgets ----
 
-void click(GameObject&) { throw NotAvailable("buttons"); }
-std::vector<GameObject*> buttonsRunning(Runtime&, const std::string&, const std::string&) {
-    throw NotAvailable("buttons");
+// The control of type T on the object, or a Failure saying what the object is instead.
+template <class T>
+T& control(GameObject& object, const char* what) {
+    if (Ref<T> found = object.getComponent<T>()) return *found;
+    std::string carried;
+    for (const auto& c : object.components()) carried += (carried.empty() ? "" : ", ") + c->typeInfo().name;
+    throw Failure(object.path() + " is not " + what +
+                  (carried.empty() ? std::string(" (it carries nothing)") : " (it carries " + carried + ")"));
 }
-std::string textOf(GameObject&) { throw NotAvailable("text widgets"); }
-void typeInto(Runtime&, GameObject&, const std::string&) { throw NotAvailable("input fields"); }
-void slide(Runtime&, GameObject&, float) { throw NotAvailable("sliders"); }
+
+void click(GameObject& object) {
+    Button& button = control<Button>(object, "a button");
+    if (!button.click()) throw Failure("cannot press " + object.path() + ": " + button.whyNotUsable());
+}
+
+std::vector<GameObject*> buttonsRunning(Runtime& runtime, const std::string& type, const std::string& operation) {
+    std::vector<GameObject*> out;
+    for (GameObject* object : runtime.sceneObjects(false)) {
+        if (!object->activeInHierarchy()) continue;
+        for (const Ref<Button>& button : object->getComponents<Button>()) {
+            if (!button->enabled()) continue;
+            for (const auto& binding : button->onClick.bindings()) {
+                const Component* target = binding.target.get();
+                if (target && target->typeInfo().name == type && binding.operation == operation) {
+                    out.push_back(object);
+                    break;
+                }
+            }
+        }
+    }
+    return out;
+}
+
+std::optional<ShownText> textOf(GameObject& object) {
+    if (Ref<Text> text = object.getComponent<Text>()) return ShownText{text->text, text->isActiveAndEnabled()};
+    if (Ref<Text3D> label = object.getComponent<Text3D>()) return ShownText{label->text, label->isActiveAndEnabled()};
+    if (Ref<InputField> field = object.getComponent<InputField>())
+        return ShownText{field->text(), field->isActiveAndEnabled()};
+    return std::nullopt;
+}
+
+void typeInto(Runtime&, GameObject& object, const std::string& text) {
+    InputField& field = control<InputField>(object, "an input field");
+    if (!field.submit(text)) throw Failure("cannot type into " + object.path() + ": " + field.whyNotUsable());
+}
+
+void slide(Runtime&, GameObject& object, float value) {
+    Slider& slider = control<Slider>(object, "a slider");
+    if (!slider.dragTo(value)) throw Failure("cannot slide " + object.path() + ": " + slider.whyNotUsable());
+}
 
 // ---- pointer, keys, camera ----
 

@@ -4,6 +4,7 @@
 // the commands stay the same while the services behind them grow. A function whose service has not
 // been built yet throws NotAvailable.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,13 @@ bool setAdFailures(Runtime& runtime, int count);
 void click(GameObject& button);
 // The active buttons whose click runs Type.Operation.
 std::vector<GameObject*> buttonsRunning(Runtime& runtime, const std::string& type, const std::string& operation);
-// The text an object shows (a text, a 3D text or an input field).
-std::string textOf(GameObject& object);
+// The text an object shows (a text, a 3D text or an input field, in that order), and whether it is
+// shown at all (the widget enabled on an active object); none when it carries none of them.
+struct ShownText {
+    std::string text;
+    bool shown = false;
+};
+std::optional<ShownText> textOf(GameObject& object);
 void typeInto(Runtime& runtime, GameObject& field, const std::string& text);
 void slide(Runtime& runtime, GameObject& slider, float value);
 

@@ -83,8 +83,12 @@ void execute(Session& s, const cmd::ExpectSetting& c) {
 
 void execute(Session& s, const cmd::ExpectText& c) {
     GameObject& object = find(s, c.object);
-    const std::string found = adapters::textOf(object);
-    if (found != c.text) throw expectationFailed("text " + quoted(c.text) + " on " + object.path(), quoted(found));
+    const auto shown = adapters::textOf(object);
+    if (!shown) throw Failure(object.path() + " shows no text (it has no Text, Text3D or InputField)");
+    const std::string expected = "text " + quoted(c.text) + " on " + object.path();
+    // What the player cannot see does not count, whatever it holds (`expect field` reads it anyway).
+    if (!shown->shown) throw expectationFailed(expected, "it hidden (its text is " + quoted(shown->text) + ")");
+    if (shown->text != c.text) throw expectationFailed(expected, quoted(shown->text));
 }
 
 void execute(Session& s, const cmd::ExpectActive& c) {

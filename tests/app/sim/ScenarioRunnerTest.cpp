@@ -61,6 +61,13 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
         // The key goes down in the first frame and comes up once it has been held for half a second.
         {"key", "launch\nkey W 0.5\nexpect field Eye Watcher.heldFrames 30\nrun 1\n"
                 "expect field Eye Watcher.heldFrames 30\n"},
+        {"widgets",
+         "launch\npress Plus\npress Canvas/Plus\nexpect field Board Counter.count 20\n"
+         "press for Counter.Reset\nexpect field Board Counter.count 0\n"
+         "expect text Title \"Welcome\"\nexpect text Far \"Far away\"\n"
+         "type Name \"Ann \\\"A\\\"\"\nexpect field Board Counter.label \"Ann \\\"A\\\"\"\nexpect text Name \"Ann \\\"A\\\"\"\n"
+         "slide Volume 0.25\nexpect field Volume Slider.value 0.25\nslide Volume 7\n"
+         "expect field Volume Slider.value 1\n"},
         {"ads lines do nothing yet", "ads fill off\nads latency 2\nads fail 3\nlaunch\nads fill on\n"},
     };
     for (const auto& [name, text] : scripts) {
@@ -88,6 +95,9 @@ TEST(ScenarioRunner, AFailedCheckNamesTheLineWhatWasExpectedAndWhatWasFound) {
         {"expect count Slot 2", "t.sim:3: expected 2 active objects named or tagged Slot, found 3"},
         {"expect log \"never\"", "t.sim:3: expected a log line containing \"never\", found none among 0 lines"},
         {"expect cue ding", "t.sim:3: expected clip \"ding\" played at least once, found 0 times (plays since the last clear: none)"},
+        {"expect text Title \"Bye\"", "t.sim:3: expected text \"Bye\" on Canvas/Title, found \"Welcome\""},
+        {"expect text Panel/Label \"Paused\"",
+         "t.sim:3: expected text \"Paused\" on Panel/Label, found it hidden (its text is \"Paused\")"},
         {"expect cue Speaker 3", "t.sim:3: expected a cue from Speaker played 3 times, found 0 times (plays since the last clear: none)"},
     };
     for (const auto& [check, message] : cases) {
@@ -116,16 +126,20 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         {"scene 7", "t.sim:2: there is no scene with build index 7 (the build has: 0 Board, 1 Second)"},
         {"move Board near Board 1", "t.sim:2: Board stands straight above or below Board"},
         {"aim Eye", "t.sim:2: the main camera stands at that point"},
+        {"press Locked", "t.sim:2: cannot press Canvas/Locked: it is not interactable"},
+        {"press Secret", "t.sim:2: cannot press Canvas/Secret: its object is not active in the hierarchy"},
+        {"press Board", "t.sim:2: Board is not a button (it carries Counter)"},
+        {"press for Counter.Add", "t.sim:2: 2 active buttons run Counter.Add: Canvas/Plus, Canvas/Again"},
+        {"press for Counter.Roll", "t.sim:2: no active button runs Counter.Roll"},
+        {"press for Counter.SetFlag", "t.sim:2: cannot press Canvas/Locked: it is not interactable"},
+        {"type Title \"x\"", "t.sim:2: Canvas/Title is not an input field (it carries Text)"},
+        {"slide Name 1", "t.sim:2: Canvas/Name is not a slider (it carries InputField)"},
+        {"expect text Board \"x\"", "t.sim:2: Board shows no text"},
         // Pieces of the runtime not built yet say so.
-        {"press Board", "t.sim:2: not available yet: buttons"},
-        {"press for Counter.Reset", "t.sim:2: not available yet: buttons"},
         {"tap Far", "t.sim:2: not available yet: tapping an object"},
         {"drag Far Board", "t.sim:2: not available yet: dragging an object"},
-        {"type Board \"x\"", "t.sim:2: not available yet: input fields"},
-        {"slide Board 1", "t.sim:2: not available yet: sliders"},
         {"setting Cash 5", "t.sim:2: not available yet: saved settings"},
         {"expect setting Cash = 5", "t.sim:2: not available yet: saved settings"},
-        {"expect text Board \"x\"", "t.sim:2: not available yet: text widgets"},
         {"reachable off", "t.sim:2: not available yet: setting reachability"},
         {"probe 503", "t.sim:2: not available yet: the connectivity probe (the runner's server answers at http://127.0.0.1:"},
         {"expect orientation landscape", "t.sim:2: not available yet: the screen orientation"},

@@ -3,6 +3,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Text3D.h"
 
 namespace cardgame::testing {
 
@@ -56,11 +62,28 @@ void registerTestScenes(Runtime& runtime) {
         }
         counter.target = counter.items[1];
         GameObject& panel = r.createObject("Panel");
-        r.createObject("Label", &panel);
+        r.createObject("Label", &panel).addComponent<Text>().text = "Paused";
         panel.setActive(false);
         GameObject& far = r.createObject("Far");
         far.transform().setPosition({10, 0, 0});
         far.setTag("Goal");
+        far.addComponent<Text3D>().text = "Far away";
+
+        GameObject& canvas = r.createObject("Canvas");
+        canvas.addComponent<Canvas>();
+        const auto button = [&](const char* name, const char* operation, Arg arg) -> Button& {
+            Button& b = r.createObject(name, &canvas).addComponent<Button>();
+            b.onClick.bind(counter, operation, std::move(arg));
+            return b;
+        };
+        button("Plus", "Add", 10);
+        button("Again", "Add", 1);
+        button("Reset", "Reset", {});
+        button("Locked", "SetFlag", false).interactable = false;
+        button("Secret", "Roll", {}).gameObject().setActive(false);
+        r.createObject("Title", &canvas).addComponent<Text>().text = "Welcome";
+        r.createObject("Name", &canvas).addComponent<InputField>().onEndEdit.bind(counter, "Rename");
+        r.createObject("Volume", &canvas).addComponent<Slider>();
         r.createObject("Speaker").addComponent<AudioSource>(AudioClip{"ding", 0.5});
         GameObject& eye = r.createObject("Eye");
         eye.setTag(Camera::kMainTag);

@@ -50,9 +50,12 @@ public:
 };
 
 // Build index 0 "Board": Board (Counter; target = its second Slot; items = the three Slots), its
-// three children all named Slot (each a Tile), an inactive Panel with a Label, Far at (10, 0, 0)
-// tagged Goal, Speaker (an AudioSource with the clip "ding"), and Eye: the main camera at the origin
-// looking along +Z, with a Watcher. Build index 1 "Second": one object, Other.
+// three children all named Slot (each a Tile), an inactive Panel with a Label (text "Paused"), Far
+// at (10, 0, 0) tagged Goal with a 3D text "Far away", a Canvas of widgets bound to the Counter
+// (buttons Plus: Add 10, Again: Add 1, Reset, Locked: not interactable, Secret: hidden; the text
+// Title "Welcome"; the input field Name, whose end of edit renames; the slider Volume), Speaker (an
+// AudioSource with the clip "ding"), and Eye: the main camera at the origin looking along +Z, with
+// a Watcher. Build index 1 "Second": one object, Other.
 void registerTestScenes(Runtime& runtime);
 
 }  // namespace cardgame::testing
