@@ -1,0 +1,13 @@
+#include "platform/physics/BoxCollider.h"
+
+namespace cardgame {
+
+void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
+    t.base<Collider>();
+    t.name("BoxCollider");
+    t.field("size", &BoxCollider::size);
+}
+
+PhysicsShape BoxCollider::shape(const Vec3& scale) const { return PhysicsShape::box(glm::abs(size * scale) * 0.5f); }
+
+}  // namespace cardgame

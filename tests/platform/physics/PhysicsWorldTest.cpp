@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace cardgame {
+namespace {
+
+using Kind = ContactEvent::Kind;
+
+BodyDesc dynamicBox(float mass, bool gravity = true) {
+    BodyDesc d;
+    d.shape = PhysicsShape::box(Vec3(0.5f));
+    d.type = BodyType::Dynamic;
+    d.mass = mass;
+    d.gravity = gravity;
+    return d;
+}
+
+BodyDesc staticBox(const Vec3& half, bool trigger = false) {
+    BodyDesc d;
+    d.shape = PhysicsShape::box(half);
+    d.trigger = trigger;
+    return d;
+}
+
+TEST(PhysicsWorld, EachForceModeChangesVelocityForOneStepOnly) {
+    struct Case {
+        ForceMode mode;
+        Vec3 push;
+        Vec3 expected;  // on a 2 kg body
+    };
+    const Case cases[] = {
+        {ForceMode::Force, {0, 0, 400}, {0, 0, 4}},  // 400 x 0.02 / 2
+        {ForceMode::Acceleration, {10, 0, 0}, {0.2f, 0, 0}},
+        {ForceMode::Impulse, {0, 8, 0}, {0, 4, 0}},
+        {ForceMode::VelocityChange, {3, 0, 0}, {3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        PhysicsWorld world;
+        const BodyId body = world.addBody(dynamicBox(2, false), Vec3(0));
+        world.addForce(body, c.push, c.mode);
+        world.step();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(world.velocity(body)[i], c.expected[i], 1e-5f) << int(c.mode);
+        world.step();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(world.velocity(body)[i], c.expected[i], 1e-5f) << int(c.mode);
+    }
+}
+
+TEST(PhysicsWorld, OneStepIsExactlyTwoHundredthsOfASecondOfGravity) {
+    PhysicsWorld world;
+    const BodyId body = world.addBody(dynamicBox(1), Vec3(0, 10, 0));
+    world.step();
+    EXPECT_NEAR(world.velocity(body).y, -9.81f * 0.02f, 1e-6f);
+    EXPECT_NEAR(world.position(body).y, 10 - 9.81f * 0.02f * 0.02f, 1e-5f);
+}
+
+TEST(PhysicsWorld, RestingBodySleepsAndWakesWhenItsSupportGoes) {
+    PhysicsWorld world;
+    const BodyId floor = world.addBody(staticBox(Vec3(5, 0.5f, 5)), Vec3(0, -0.5f, 0));
+    const BodyId box = world.addBody(dynamicBox(1), Vec3(0, 1, 0));
+    int steps = 0;
+    while (!world.isSleeping(box) && steps < 500) {
+        world.step();
+        ++steps;
+    }
+    ASSERT_TRUE(world.isSleeping(box));
+    EXPECT_NEAR(world.position(box).y, 0.5f, 0.01f);
+
+    world.removeBody(floor);
+    EXPECT_FALSE(world.isSleeping(box));
+    for (int i = 0; i < 10; ++i) world.step();
+    EXPECT_LT(world.position(box).y, 0.4f);
+}
+
+TEST(PhysicsWorld, RayHitsTheNearestShapeAheadWithinItsLength) {
+    PhysicsWorld world;
+    const BodyId trigger = world.addBody(staticBox(Vec3(1), true), Vec3(0, 0, 3));
+    const BodyId sphere = world.addBody({PhysicsShape::sphere(1)}, Vec3(0, 0, 6));
+    world.addBody({PhysicsShape::capsule(0.5f, 1)}, Vec3(0, 0, 10));
+    world.addBody(staticBox(Vec3(1)), Vec3(0, 0, -4));  // behind
+    world.addBody(staticBox(Vec3(1)), Vec3(0, 0, 0.5f));  // the ray starts inside it
+
+    struct Case {
+        TriggerHits triggers;
+        float length;
+        BodyId expected;  // null: no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {TriggerHits::Hit, 100, trigger, 2},
+        {TriggerHits::Ignore, 100, sphere, 5},
+        {TriggerHits::Ignore, 5, sphere, 5},
+        {TriggerHits::Ignore, 4.9f, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto hit = world.castRay(Vec3(0), Vec3(0, 0, 2), c.length, c.triggers);
+        ASSERT_EQ(hit.has_value(), !c.expected.isNull()) << c.length;
+        if (!hit) continue;
+        EXPECT_EQ(hit->body, c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-5f);
+        EXPECT_NEAR(hit->normal.z, -1, 1e-5f);
+        EXPECT_NEAR(hit->point.z, c.distance, 1e-5f);
+    }
+
+    world.removeBody(sphere);
+    const auto capsule = world.castRay(Vec3(0), Vec3(0, 0, 1), 100, TriggerHits::Ignore);
+    ASSERT_TRUE(capsule);
+    EXPECT_NEAR(capsule->distance, 9.5f, 1e-5f);
+    // Down onto the capsule's top cap: radius 0.5 above a half height of 1.
+    const auto top = world.castRay(Vec3(0, 5, 10), Vec3(0, -1, 0));
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->distance, 3.5f, 1e-5f);
+    EXPECT_NEAR(top->normal.y, 1, 1e-5f);
+}
+
+TEST(PhysicsWorld, ContactsAreComparedWithThePreviousStep) {
+    PhysicsWorld world;
+    BodyDesc zone = staticBox(Vec3(1, 0.5f, 1), true);
+    zone.key = 100;
+    world.addBody(zone, Vec3(0, 3, 0));
+    BodyDesc floor = staticBox(Vec3(5, 0.5f, 5));
+    floor.key = 200;
+    world.addBody(floor, Vec3(0, -0.5f, 0));
+    BodyDesc ball{PhysicsShape::sphere(0.25f), BodyType::Dynamic, 1};
+    ball.key = 7;
+    const BodyId id = world.addBody(ball, Vec3(0, 5, 0));
+
+    std::vector<ContactEvent> all;
+    for (int i = 0; i < 150; ++i) {
+        world.step();
+        for (const ContactEvent& e : world.takeEvents()) all.push_back(e);
+    }
+    auto count = [&](Kind kind, uint64_t other) {
+        return std::count_if(all.begin(), all.end(), [&](const ContactEvent& e) {
+            return e.kind == kind && e.a == 7 && e.b == other;
+        });
+    };
+    EXPECT_EQ(count(Kind::TriggerEnter, 100), 1);
+    EXPECT_EQ(count(Kind::TriggerExit, 100), 1);
+    EXPECT_GT(count(Kind::TriggerStay, 100), 0);
+    EXPECT_EQ(count(Kind::CollisionEnter, 200), 1);
+    EXPECT_EQ(all.size(), size_t(count(Kind::TriggerEnter, 100) + count(Kind::TriggerStay, 100) +
+                                  count(Kind::TriggerExit, 100) + count(Kind::CollisionEnter, 200)));
+
+    // Leaving the world ends a contact without an exit; coming back is a new contact.
+    world.removeBody(id);
+    world.step();
+    EXPECT_TRUE(world.takeEvents().empty());
+    world.addBody(ball, Vec3(0, 0.25f, 0));
+    world.step();
+    const auto again = world.takeEvents();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].kind, Kind::CollisionEnter);
+}
+
+}  // namespace
+}  // namespace cardgame
