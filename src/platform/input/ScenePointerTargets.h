@@ -14,6 +14,12 @@ class ScenePointerTargets : public PointerTargets {
 
     bool widgetAt(Vec2 screenPoint) override;
     Ref<GameObject> objectAt(Vec2 screenPoint) override;
+    bool pressWidgets(Vec2 screenPoint) override;
+    void moveWidgets(Vec2 screenPoint) override;
+    void releaseWidgets(Vec2 screenPoint) override;
+    void typeText(const std::string& text) override;
+    void backspace() override;
+    void submit() override;
 
   private:
     Runtime& runtime_;
