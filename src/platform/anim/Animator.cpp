@@ -191,7 +191,8 @@ void Animator::play(std::string_view state) {
         return;
     }
     enter(index);
-    applyTracks();
+    // A disabled animator holds its pose until it runs again.
+    if (!handle().isNull() && isActiveAndEnabled()) applyTracks();
 }
 
 void Animator::enter(int state) {
