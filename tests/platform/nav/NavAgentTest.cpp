@@ -171,5 +171,30 @@ TEST(NavAgent, CopiesOfATemplateWalkFromWhereTheyAreMade) {
     }
 }
 
+TEST(NavAgent, EachLoadedSceneWalksOnItsOwnMesh) {
+    Fixture f;
+    f.world->sceneList().add(1, "Yard", [](Runtime& rt) {
+        rt.createObject("Yard").addComponent<NavSurface>(Vec3(6, 0.2f, 6), Vec3(20, -0.1f, 0));
+        rt.createObject("Walker").transform().setPosition({18, 0, -2});
+        rt.findByName("Walker")->addComponent<NavAgent>();
+    });
+    f.agent->setDestination({-3, 0, 3});
+    f.world.run(0.5);
+
+    f.world->loadSceneNow(1);
+    // Built as the load finished, before any frame: the new scene's agents stand on it at once.
+    Ref<NavAgent> walker = f.world->findObjectOfType<NavAgent>();
+    EXPECT_TRUE(walker->onMesh());
+    Navigation& nav = f.world.runtime().service<Navigation>();
+    EXPECT_EQ(nav.agentCount(), 1);
+    EXPECT_GT(nav.nearestPoint({0, 0, 0}).value().x, 17);  // the first scene's floor is gone
+    walker->setDestination({22, 0, 2});
+    f.world.frames(1);
+    EXPECT_NEAR(walker->remainingDistance(), glm::distance(Vec3(18, 0, -2), Vec3(22, 0, 2)), 0.2f);
+    f.world.run(5);
+    EXPECT_EQ(walker->remainingDistance(), 0.0f);
+    EXPECT_EQ(walker->transform().position(), Vec3(22, 0, 2));
+}
+
 }  // namespace
 }  // namespace cardgame::testing
