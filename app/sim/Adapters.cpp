@@ -4,6 +4,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -19,7 +22,7 @@ namespace {
 // Frames a command may wait for injected input to be played before it gives up.
 constexpr int kInputFrameLimit = 600;
 
-[[maybe_unused]] void playInjectedInput(Runtime& runtime, Input& input) {
+void playInjectedInput(Runtime& runtime, Input& input) {
     // The queue empties in the frame that applies its last step; one more frame lets the router see
     // what that step changed.
     for (int i = 0; i < kInputFrameLimit && !input.idle(); ++i) runtime.frame();
@@ -27,7 +30,7 @@ constexpr int kInputFrameLimit = 600;
 }
 
 // Where the main camera sees a world point, or a Failure saying why the player could not point there.
-[[maybe_unused]] Vec2 screenPointOf(Runtime& runtime, const Vec3& world, const std::string& what) {
+Vec2 screenPointOf(Runtime& runtime, const Vec3& world, const std::string& what) {
     const Ref<Camera> camera = Camera::main(runtime);
     if (!camera) throw Failure("there is no main camera (an enabled camera on an active object tagged MainCamera)");
     const Vec3 p = camera->worldToScreenPoint(world);
@@ -35,6 +38,37 @@ constexpr int kInputFrameLimit = 600;
     if (p.z <= camera->nearClipPlane) throw Failure(what + " is behind the main camera");
     if (p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y) throw Failure(what + " is off the screen");
     return {p.x, p.y};
+}
+
+Ref<Collider> enabledCollider(const GameObject& object) {
+    for (const Ref<Collider>& c : object.getComponents<Collider>())
+        if (c->enabled() && !c->flat()) return c;
+    return {};
+}
+
+// The screen point at which a player would touch the object's collider, checked the way the tap
+// router will see it: no widget over it, and the object's collider first along the camera's ray.
+Vec2 touchPoint(Runtime& runtime, GameObject& object) {
+    const std::string what = object.path();
+    if (!object.activeInHierarchy()) throw Failure(what + " is not active");
+    if (!enabledCollider(object)) throw Failure(what + " has no enabled collider to touch");
+    const Vec2 point = screenPointOf(runtime, centreOf(object), what);
+    Input& input = runtime.service<Input>();
+    if (input.taps().targets().widgetAt(point)) throw Failure("a widget covers " + what + " on the screen");
+    const Ref<Camera> camera = Camera::main(runtime);
+    const auto hit = runtime.service<PhysicsWorld>().raycast(camera->screenPointToRay(point), camera->farClipPlane);
+    if (!hit)
+        throw Failure("the camera's ray through " + what +
+                      " hits nothing (a collider that was moved takes its place at the next physics step)");
+    if (&hit->gameObject() != &object) throw Failure(hit->gameObject().path() + " is in front of " + what);
+    return point;
+}
+
+// Plays the first frame of an injected press and checks the tap router gave it to the object.
+void pressOnto(Runtime& runtime, Input& input, GameObject& object, const std::string& doing) {
+    runtime.frame();
+    if (input.taps().pressed().get() != &object)
+        throw NotAvailable(doing + " (the tap router did not give the press to " + object.path() + ")");
 }
 
 }  // namespace
@@ -126,9 +160,25 @@ void slide(Runtime&, GameObject& object, float value) {
 
 // ---- pointer, keys, camera ----
 
-void tap(Runtime&, GameObject&) { throw NotAvailable("tapping an object (it needs the physics ray cast)"); }
-void drag(Runtime&, GameObject&, GameObject&) {
-    throw NotAvailable("dragging an object (it needs the physics ray cast)");
+void tap(Runtime& runtime, GameObject& object) {
+    const Vec2 point = touchPoint(runtime, object);
+    Input& input = runtime.service<Input>();
+    input.tap(point);
+    pressOnto(runtime, input, object, "tapping objects");
+    playInjectedInput(runtime, input);
+}
+
+void drag(Runtime& runtime, GameObject& object, GameObject& onto) {
+    // A player's drag: down on the object, across the screen for a quarter of a second, up over the other.
+    constexpr double kDragSeconds = 0.25;
+    const Vec2 from = touchPoint(runtime, object);
+    const Vec2 to = screenPointOf(runtime, centreOf(onto), onto.path());
+    Input& input = runtime.service<Input>();
+    input.press(from);
+    input.moveTo(to, kDragSeconds);
+    input.release();
+    pressOnto(runtime, input, object, "dragging objects");
+    playInjectedInput(runtime, input);
 }
 
 void holdKey(Runtime& runtime, const std::string& key, double seconds) {
@@ -147,7 +197,10 @@ void lookAt(Runtime& runtime, const Vec3& point) {
     camera->transform().lookAt(point);
 }
 
-Vec3 centreOf(GameObject& object) { return object.transform().position(); }
+Vec3 centreOf(GameObject& object) {
+    if (const Ref<Collider> collider = enabledCollider(object)) return object.transform().transformPoint(collider->center);
+    return object.transform().position();
+}
 
 void teleport(GameObject& object, const Vec3& position) { object.transform().setPosition(position); }
 

@@ -55,7 +55,8 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
         {"cues", "launch\ncall Speaker AudioSource.Play\ncall Speaker AudioSource.Play\nexpect cue Speaker 2\n"
                  "expect cue ding\nexpect cue ding 2\nexpect cue @AudioSource\nclear\nexpect cue ding 0\n"
                  "call Speaker AudioSource.Play\nrelaunch\nexpect cue Speaker 1\n"},
-        {"camera", "launch\naim Far\nexpect field Eye Watcher.forward \"(1, 0, 0)\"\nlook 0 0 -5\n"
+        {"camera", "launch\naim Far\nexpect field Eye Watcher.forward \"(1, 0, 0)\"\n"
+                   "aim Crate\nexpect field Eye Watcher.forward \"(0, 0.124035, 0.992278)\"\nlook 0 0 -5\n"
                    "expect field Eye Watcher.forward \"(0, 0, -1)\"\nlook 0 10 0\n"
                    "expect field Eye Watcher.forward \"(0, 1, 0)\"\n"},
         // The key goes down in the first frame and comes up once it has been held for half a second.
@@ -132,12 +133,17 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         {"press for Counter.Add", "t.sim:2: 2 active buttons run Counter.Add: Canvas/Plus, Canvas/Again"},
         {"press for Counter.Roll", "t.sim:2: no active button runs Counter.Roll"},
         {"press for Counter.SetFlag", "t.sim:2: cannot press Canvas/Locked: it is not interactable"},
-        {"type Title \"x\"", "t.sim:2: Canvas/Title is not an input field (it carries Text)"},
-        {"slide Name 1", "t.sim:2: Canvas/Name is not a slider (it carries InputField)"},
+        {"type Title \"x\"", "t.sim:2: Canvas/Title is not an input field (it carries RectTransform, Text)"},
+        {"slide Name 1", "t.sim:2: Canvas/Name is not a slider (it carries RectTransform, InputField)"},
         {"expect text Board \"x\"", "t.sim:2: Board shows no text"},
         // Pieces of the runtime not built yet say so.
-        {"tap Far", "t.sim:2: not available yet: tapping an object"},
-        {"drag Far Board", "t.sim:2: not available yet: dragging an object"},
+        {"tap Far", "t.sim:2: Far has no enabled collider to touch"},
+        {"tap Panel", "t.sim:2: Panel is not active"},
+        {"tap Back", "t.sim:2: Back is behind the main camera"},
+        {"tap Hidden", "t.sim:2: Crate is in front of Hidden"},
+        {"drag Hidden Far", "t.sim:2: Crate is in front of Hidden"},
+        {"drag Crate Back", "t.sim:2: Back is behind the main camera"},
+        {"tap Crate", "t.sim:2: not available yet: tapping objects (the tap router did not give the press to Crate)"},
         {"setting Cash 5", "t.sim:2: not available yet: saved settings"},
         {"expect setting Cash = 5", "t.sim:2: not available yet: saved settings"},
         {"reachable off", "t.sim:2: not available yet: setting reachability"},

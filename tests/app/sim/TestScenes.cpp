@@ -2,10 +2,12 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
@@ -50,6 +52,13 @@ void Watcher::update() {
     if (runtime().service<Input>().keyHeld("W")) ++heldFrames;
 }
 
+void Touchable::describe(TypeBuilder<Touchable>& t) {
+    t.name("Touchable");
+    t.field("taps", &Touchable::taps);
+    t.field("downs", &Touchable::downs);
+    t.field("ups", &Touchable::ups);
+}
+
 void registerTestScenes(Runtime& runtime) {
     runtime.sceneList().add(0, "Board", [](Runtime& r) {
         GameObject& board = r.createObject("Board");
@@ -71,8 +80,18 @@ void registerTestScenes(Runtime& runtime) {
 
         GameObject& canvas = r.createObject("Canvas");
         canvas.addComponent<Canvas>();
+        // Widgets in a column at the lower-left corner, clear of the middle where the boxes are.
+        int row = 0;
+        const auto widget = [&](const char* name) -> GameObject& {
+            GameObject& o = r.createObject(name, &canvas);
+            RectTransform& rect = o.addComponent<RectTransform>();
+            rect.setAnchors({0, 0}, {0, 0});
+            rect.sizeDelta = {100, 30};
+            rect.anchoredPosition = {60, 20 + 40 * row++};
+            return o;
+        };
         const auto button = [&](const char* name, const char* operation, Arg arg) -> Button& {
-            Button& b = r.createObject(name, &canvas).addComponent<Button>();
+            Button& b = widget(name).addComponent<Button>();
             b.onClick.bind(counter, operation, std::move(arg));
             return b;
         };
@@ -81,10 +100,19 @@ void registerTestScenes(Runtime& runtime) {
         button("Reset", "Reset", {});
         button("Locked", "SetFlag", false).interactable = false;
         button("Secret", "Roll", {}).gameObject().setActive(false);
-        r.createObject("Title", &canvas).addComponent<Text>().text = "Welcome";
-        r.createObject("Name", &canvas).addComponent<InputField>().onEndEdit.bind(counter, "Rename");
-        r.createObject("Volume", &canvas).addComponent<Slider>();
+        widget("Title").addComponent<Text>().text = "Welcome";
+        widget("Name").addComponent<InputField>().onEndEdit.bind(counter, "Rename");
+        widget("Volume").addComponent<Slider>();
         r.createObject("Speaker").addComponent<AudioSource>(AudioClip{"ding", 0.5});
+        const auto box = [&](const char* name, Vec3 at, Vec3 centre) {
+            GameObject& o = r.createObject(name);
+            o.transform().setPosition(at);
+            o.addComponent<BoxCollider>().center = centre;
+            o.addComponent<Touchable>();
+        };
+        box("Crate", {0, 0, 8}, {0, 1, 0});
+        box("Hidden", {0, 1, 12}, {0, 0, 0});
+        box("Back", {0, 0, -5}, {0, 0, 0});
         GameObject& eye = r.createObject("Eye");
         eye.setTag(Camera::kMainTag);
         eye.addComponent<Camera>();

@@ -49,13 +49,25 @@ public:
     void update() override;
 };
 
+// Counts the pointer calls its collider gets.
+class Touchable : public Component {
+public:
+    int taps = 0, downs = 0, ups = 0;
+    static void describe(TypeBuilder<Touchable>& t);
+    void onTap() override { ++taps; }
+    void onPointerDown() override { ++downs; }
+    void onPointerUp() override { ++ups; }
+};
+
 // Build index 0 "Board": Board (Counter; target = its second Slot; items = the three Slots), its
 // three children all named Slot (each a Tile), an inactive Panel with a Label (text "Paused"), Far
 // at (10, 0, 0) tagged Goal with a 3D text "Far away", a Canvas of widgets bound to the Counter
 // (buttons Plus: Add 10, Again: Add 1, Reset, Locked: not interactable, Secret: hidden; the text
 // Title "Welcome"; the input field Name, whose end of edit renames; the slider Volume), Speaker (an
-// AudioSource with the clip "ding"), and Eye: the main camera at the origin looking along +Z, with
-// a Watcher. Build index 1 "Second": one object, Other.
+// AudioSource with the clip "ding"), boxes with a Touchable in the camera's view (Crate, a unit box
+// at (0, 0, 8) with its collider's centre raised by 1; Hidden, straight behind it at (0, 1, 12);
+// Back, behind the camera), and Eye: the main camera at the origin looking along +Z, with a
+// Watcher. Build index 1 "Second": one object, Other.
 void registerTestScenes(Runtime& runtime);
 
 }  // namespace cardgame::testing
