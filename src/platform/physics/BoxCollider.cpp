@@ -8,6 +8,8 @@ void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
     t.field("size", &BoxCollider::size);
 }
 
-PhysicsShape BoxCollider::shape(const Vec3& scale) const { return PhysicsShape::box(glm::abs(size * scale) * 0.5f); }
+PhysicsShape BoxCollider::shape(const Vec3& scale) const {
+    return PhysicsShape::box(glm::abs(size * scale) * 0.5f);
+}
 
 }  // namespace cardgame

@@ -6,7 +6,7 @@ namespace cardgame {
 
 // A box of `size` (full edge lengths in the object's own units) about `center`.
 class BoxCollider : public Collider {
-public:
+  public:
     Vec3 size{1};
 
     static void describe(TypeBuilder<BoxCollider>& t);

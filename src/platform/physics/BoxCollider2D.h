@@ -6,7 +6,7 @@ namespace cardgame {
 
 // A rectangle of `size` (width and height in the object's own units), turning with its object.
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1};
 
     static void describe(TypeBuilder<BoxCollider2D>& t);

@@ -8,7 +8,7 @@ namespace cardgame {
 // The object's Y scale stretches the length, the larger of its X and Z scales the radius; a capsule
 // shorter than its width is a sphere.
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     float height = 2.0f;
 

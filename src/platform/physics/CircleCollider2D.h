@@ -6,7 +6,7 @@ namespace cardgame {
 
 // A circle; the larger of its object's X and Y scales sizes it, so it stays round.
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
 
     static void describe(TypeBuilder<CircleCollider2D>& t);

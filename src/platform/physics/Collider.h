@@ -16,10 +16,10 @@ class RigidBody;
 // What a world keeps on a collider while the collider is in it. A copy (an instantiated template)
 // starts outside every world.
 struct ColliderLink {
-    BodyId body;              // in the PhysicsWorld
+    BodyId body;               // in the PhysicsWorld
     bool inFlatWorld = false;  // in Physics2D
-    size_t slot = 0;          // place in its world's list of colliders
-    Ref<RigidBody> driver;    // the rigid body that moves by this collider's shape
+    size_t slot = 0;           // place in its world's list of colliders
+    Ref<RigidBody> driver;     // the rigid body that moves by this collider's shape
     // The body's pose as last taken from, or given to, the object's Transform: a Transform that no
     // longer matches it was moved by the game.
     Vec3 position{0};
@@ -43,7 +43,7 @@ struct ColliderLink {
 // Contact calls go to every component of the collider's own object, enabled or not, so that a
 // disabled component can switch itself on when something touches it.
 class Collider : public Component {
-public:
+  public:
     Vec3 center{0};
     bool isTrigger = false;
 
@@ -61,10 +61,10 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-protected:
+  protected:
     Collider() = default;
 
-private:
+  private:
     friend class PhysicsSceneSync;
     friend class Physics2D;
     ColliderLink link_;

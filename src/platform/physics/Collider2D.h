@@ -9,10 +9,10 @@ namespace cardgame {
 // where at least one of the two is a trigger reach both objects through the same trigger calls as
 // solid colliders; flat colliders have no dynamics, so two solid ones never report a contact.
 class Collider2D : public Collider {
-public:
+  public:
     bool flat() const final { return true; }
 
-protected:
+  protected:
     Collider2D() = default;
 };
 

@@ -6,8 +6,14 @@
 
 namespace cardgame {
 
-GameObject& Collision::gameObject() const { return collider->gameObject(); }
-Transform& Collision::transform() const { return collider->transform(); }
-Ref<RigidBody> Collision::rigidBody() const { return collider->attachedRigidBody(); }
+GameObject& Collision::gameObject() const {
+    return collider->gameObject();
+}
+Transform& Collision::transform() const {
+    return collider->transform();
+}
+Ref<RigidBody> Collision::rigidBody() const {
+    return collider->attachedRigidBody();
+}
 
 }  // namespace cardgame

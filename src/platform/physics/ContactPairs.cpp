@@ -8,9 +8,13 @@ namespace cardgame {
 
 namespace {
 
-auto order(const Touch& t) { return std::tuple(t.a, t.b, t.trigger); }
+auto order(const Touch& t) {
+    return std::tuple(t.a, t.b, t.trigger);
+}
 
-ContactEvent event(ContactEvent::Kind kind, const Touch& t) { return {kind, t.a, t.b, t.point, t.normal}; }
+ContactEvent event(ContactEvent::Kind kind, const Touch& t) {
+    return {kind, t.a, t.b, t.point, t.normal};
+}
 
 }  // namespace
 
@@ -20,7 +24,8 @@ void ContactPairs::update(std::vector<Touch> touching, std::vector<ContactEvent>
             std::swap(t.a, t.b);
             t.normal = -t.normal;
         }
-    std::sort(touching.begin(), touching.end(), [](const Touch& x, const Touch& y) { return order(x) < order(y); });
+    std::sort(touching.begin(), touching.end(),
+              [](const Touch& x, const Touch& y) { return order(x) < order(y); });
     // Two shapes can report the same pair more than once; keep the first.
     touching.erase(std::unique(touching.begin(), touching.end(),
                                [](const Touch& x, const Touch& y) { return order(x) == order(y); }),
@@ -32,7 +37,8 @@ void ContactPairs::update(std::vector<Touch> touching, std::vector<ContactEvent>
     size_t j = 0;
     while (i < touching.size() || j < previous_.size()) {
         if (j == previous_.size() || (i < touching.size() && order(touching[i]) < order(previous_[j]))) {
-            out.push_back(event(touching[i].trigger ? Kind::TriggerEnter : Kind::CollisionEnter, touching[i]));
+            out.push_back(
+                event(touching[i].trigger ? Kind::TriggerEnter : Kind::CollisionEnter, touching[i]));
             ++i;
         } else if (i == touching.size() || order(previous_[j]) < order(touching[i])) {
             if (previous_[j].trigger) exits.push_back(event(Kind::TriggerExit, previous_[j]));

@@ -31,14 +31,14 @@ struct ContactEvent {
 // it stays in another ends the step as having left. Events are ordered by pair within each group, so
 // a run replays the same way.
 class ContactPairs {
-public:
+  public:
     void update(std::vector<Touch> touching, std::vector<ContactEvent>& out);
     // A body that leaves the world ends its contacts without exits.
     void forget(uint64_t id);
     void clear() { previous_.clear(); }
     const std::vector<Touch>& touching() const { return previous_; }
 
-private:
+  private:
     std::vector<Touch> previous_;
 };
 

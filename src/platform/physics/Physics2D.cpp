@@ -118,7 +118,8 @@ void Physics2D::step() {
             const Flat& a = flats[i];
             const Flat& b = flats[j];
             if (!(a.trigger || b.trigger) || a.group == b.group) continue;
-            if (a.high.x < b.low.x || b.high.x < a.low.x || a.high.y < b.low.y || b.high.y < a.low.y) continue;
+            if (a.high.x < b.low.x || b.high.x < a.low.x || a.high.y < b.low.y || b.high.y < a.low.y)
+                continue;
             if (!overlap(a, b)) continue;
             const Vec2 between = a.centre - b.centre;
             const float length = glm::length(between);

@@ -32,7 +32,7 @@ struct Placement2D {
 // the lossy scale's X and Y. A widget layer that places its widgets by other means gives its own
 // placement with setPlacement; an object it returns nothing for falls back to the Transform.
 class Physics2D {
-public:
+  public:
     using PlacementSource = std::function<std::optional<Placement2D>(const GameObject&)>;
 
     explicit Physics2D(Runtime& runtime);
@@ -46,7 +46,7 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
 
-private:
+  private:
     Runtime& runtime_;
     std::vector<Ref<Collider>> colliders_;
     ContactPairs pairs_;

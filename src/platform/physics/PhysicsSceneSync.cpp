@@ -9,11 +9,16 @@
 
 namespace cardgame {
 
-PhysicsSceneSync::PhysicsSceneSync(Runtime& runtime, PhysicsWorld& world) : runtime_(runtime), world_(world) {}
+PhysicsSceneSync::PhysicsSceneSync(Runtime& runtime, PhysicsWorld& world)
+    : runtime_(runtime), world_(world) {}
 
-BodyId PhysicsSceneSync::bodyOf(const Collider& collider) { return collider.link_.body; }
+BodyId PhysicsSceneSync::bodyOf(const Collider& collider) {
+    return collider.link_.body;
+}
 
-Collider* PhysicsSceneSync::colliderOf(uint64_t key) const { return colliderByKey(runtime_, key); }
+Collider* PhysicsSceneSync::colliderOf(uint64_t key) const {
+    return colliderByKey(runtime_, key);
+}
 
 // ---- joining and leaving ----
 
@@ -117,7 +122,8 @@ Collider* PhysicsSceneSync::chooseCarrier(RigidBody& body) const {
     Collider* firstChildTrigger = nullptr;
     for (const auto& ref : owner.getComponentsInChildren<Collider>()) {
         Collider* c = ref.get();
-        if (!usable(c) || &c->gameObject() == &owner || nearestBodyObject(c->gameObject()) != &owner) continue;
+        if (!usable(c) || &c->gameObject() == &owner || nearestBodyObject(c->gameObject()) != &owner)
+            continue;
         if (!c->isTrigger) return c;
         if (!firstChildTrigger) firstChildTrigger = c;
     }

@@ -20,7 +20,7 @@ class Runtime;
 // their placement into their object's Transform; then the step's contact events go out, each to the
 // components of both objects (trigger enter, stay and exit; collision enter).
 class PhysicsSceneSync {
-public:
+  public:
     PhysicsSceneSync(Runtime& runtime, PhysicsWorld& world);
 
     void step();
@@ -36,7 +36,7 @@ public:
     void add(RigidBody& body);
     void remove(RigidBody& body);
 
-private:
+  private:
     struct Placement {
         BodyDesc desc;
         Vec3 scale{1};

@@ -49,7 +49,8 @@ std::optional<ShapeRayHit> intersectSphere(float r, const Vec3& o, const Vec3& d
     return ShapeRayHit{*t, glm::normalize(o + d * *t)};
 }
 
-std::optional<ShapeRayHit> intersectCapsule(float r, float hh, const Vec3& o, const Vec3& d, float maxDistance) {
+std::optional<ShapeRayHit> intersectCapsule(float r, float hh, const Vec3& o, const Vec3& d,
+                                            float maxDistance) {
     const float clampedY = std::clamp(o.y, -hh, hh);
     if (glm::length(o - Vec3(0, clampedY, 0)) <= r) return std::nullopt;  // starts inside
 
@@ -83,9 +84,12 @@ std::optional<ShapeRayHit> intersectCapsule(float r, float hh, const Vec3& o, co
 
 Vec3 PhysicsShape::localHalfSize() const {
     switch (kind) {
-        case Kind::Box: return halfExtents;
-        case Kind::Sphere: return Vec3(radius);
-        case Kind::Capsule: return Vec3(radius, halfHeight + radius, radius);
+        case Kind::Box:
+            return halfExtents;
+        case Kind::Sphere:
+            return Vec3(radius);
+        case Kind::Capsule:
+            return Vec3(radius, halfHeight + radius, radius);
     }
     return Vec3(0);
 }
@@ -93,8 +97,10 @@ Vec3 PhysicsShape::localHalfSize() const {
 std::optional<ShapeRayHit> intersectRay(const PhysicsShape& shape, const Vec3& origin, const Vec3& direction,
                                         float maxDistance) {
     switch (shape.kind) {
-        case PhysicsShape::Kind::Box: return intersectBox(shape.halfExtents, origin, direction, maxDistance);
-        case PhysicsShape::Kind::Sphere: return intersectSphere(shape.radius, origin, direction, maxDistance);
+        case PhysicsShape::Kind::Box:
+            return intersectBox(shape.halfExtents, origin, direction, maxDistance);
+        case PhysicsShape::Kind::Sphere:
+            return intersectSphere(shape.radius, origin, direction, maxDistance);
         case PhysicsShape::Kind::Capsule:
             return intersectCapsule(shape.radius, shape.halfHeight, origin, direction, maxDistance);
     }

@@ -15,9 +15,15 @@ namespace cardgame {
 
 namespace {
 
-btVector3 bt(const Vec3& v) { return {v.x, v.y, v.z}; }
-btQuaternion bt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-Vec3 vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 bt(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion bt(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Vec3 vec(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 Quat quat(const btQuaternion& q) {
     Quat out;
     out.x = q.x();
@@ -37,10 +43,13 @@ constexpr float kMinSize = 1e-4f;
 
 std::unique_ptr<btCollisionShape> makeShape(const PhysicsShape& s) {
     switch (s.kind) {
-        case PhysicsShape::Kind::Box: return std::make_unique<btBoxShape>(bt(glm::max(s.halfExtents, Vec3(kMinSize))));
-        case PhysicsShape::Kind::Sphere: return std::make_unique<btSphereShape>(std::max(s.radius, kMinSize));
+        case PhysicsShape::Kind::Box:
+            return std::make_unique<btBoxShape>(bt(glm::max(s.halfExtents, Vec3(kMinSize))));
+        case PhysicsShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(std::max(s.radius, kMinSize));
         case PhysicsShape::Kind::Capsule:
-            return std::make_unique<btCapsuleShape>(std::max(s.radius, kMinSize), 2 * std::max(s.halfHeight, 0.0f));
+            return std::make_unique<btCapsuleShape>(std::max(s.radius, kMinSize),
+                                                    2 * std::max(s.halfHeight, 0.0f));
     }
     throw std::logic_error("unknown shape kind");
 }
@@ -107,7 +116,8 @@ struct PhysicsWorld::Impl {
     }
 
     static uint32_t indexOf(const btBroadphaseProxy* proxy) {
-        return static_cast<uint32_t>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex());
+        return static_cast<uint32_t>(
+            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex());
     }
 
     bool mayMeet(uint32_t i, uint32_t j) const {
@@ -166,7 +176,8 @@ struct PhysicsWorld::Impl {
     void applyMotion(Body& b) {
         if (b.desc.type != BodyType::Dynamic) return;
         btRigidBody& o = *b.object;
-        o.setFlags(b.desc.gravity ? o.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : o.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        o.setFlags(b.desc.gravity ? o.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                                  : o.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         o.setGravity(b.desc.gravity ? btVector3(0, kGravity, 0) : btVector3(0, 0, 0));
         const btScalar factor = b.desc.frozen ? 0 : 1;
         o.setLinearFactor(btVector3(factor, factor, factor));
@@ -184,7 +195,8 @@ struct PhysicsWorld::Impl {
             const btCollisionObject* other = m->getBody0() == object   ? m->getBody1()
                                              : m->getBody1() == object ? m->getBody0()
                                                                        : nullptr;
-            if (other && !other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate(true);
+            if (other && !other->isStaticOrKinematicObject())
+                const_cast<btCollisionObject*>(other)->activate(true);
         }
     }
 
@@ -199,7 +211,7 @@ struct PhysicsWorld::Impl {
         std::vector<Touch> touching;
         const int count = dispatcher.getNumManifolds();
         for (int i = 0; i < count; ++i) {
-            const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
             const uint32_t ia = static_cast<uint32_t>(m->getBody0()->getUserIndex());
             const uint32_t ib = static_cast<uint32_t>(m->getBody1()->getUserIndex());
             const BodyDesc& da = bodies[ia].desc;
@@ -208,13 +220,19 @@ struct PhysicsWorld::Impl {
             if (!trigger && da.type != BodyType::Dynamic && db.type != BodyType::Dynamic) continue;
             int deepest = -1;
             for (int k = 0; k < m->getNumContacts(); ++k)
-                if (deepest < 0 || m->getContactPoint(k).getDistance() < m->getContactPoint(deepest).getDistance())
+                if (deepest < 0 ||
+                    m->getContactPoint(k).getDistance() < m->getContactPoint(deepest).getDistance())
                     deepest = k;
-            if (deepest < 0 || m->getContactPoint(deepest).getDistance() > kTouchDistance) continue;
-            const btManifoldPoint& p = m->getContactPoint(deepest);
-            touching.push_back({keyOf(ia), keyOf(ib), trigger,
-                                vec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
-                                vec(p.m_normalWorldOnB)});
+            if (deepest >= 0 && m->getContactPoint(deepest).getDistance() <= kTouchDistance) {
+                const btManifoldPoint& p = m->getContactPoint(deepest);
+                touching.push_back({keyOf(ia), keyOf(ib), trigger,
+                                    vec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
+                                    vec(p.m_normalWorldOnB)});
+            }
+            // Bullet keeps a point from where a body entered a volume for as long as it moves on
+            // inward, so a trigger pair starts every step afresh; triggers never sleep, so it is
+            // always looked at again.
+            if (trigger) m->clearManifold();
         }
         pairs.update(std::move(touching), events);
     }
@@ -263,9 +281,13 @@ bool PhysicsWorld::contains(BodyId id) const {
            impl_->bodies[id.index].generation == id.generation;
 }
 
-size_t PhysicsWorld::bodyCount() const { return impl_->liveCount; }
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->liveCount;
+}
 
-const BodyDesc& PhysicsWorld::desc(BodyId id) const { return impl_->get(id).desc; }
+const BodyDesc& PhysicsWorld::desc(BodyId id) const {
+    return impl_->get(id).desc;
+}
 
 void PhysicsWorld::setDesc(BodyId id, const BodyDesc& desc) {
     Impl::Body& b = impl_->get(id);
@@ -291,7 +313,9 @@ void PhysicsWorld::setDesc(BodyId id, const BodyDesc& desc) {
     impl_->build(id.index, pose, velocity, spin);
 }
 
-Vec3 PhysicsWorld::position(BodyId id) const { return vec(impl_->get(id).object->getWorldTransform().getOrigin()); }
+Vec3 PhysicsWorld::position(BodyId id) const {
+    return vec(impl_->get(id).object->getWorldTransform().getOrigin());
+}
 
 Quat PhysicsWorld::rotation(BodyId id) const {
     return quat(impl_->get(id).object->getWorldTransform().getRotation());
@@ -316,7 +340,9 @@ void PhysicsWorld::setPose(BodyId id, const Vec3& position, const Quat& rotation
     }
 }
 
-Vec3 PhysicsWorld::velocity(BodyId id) const { return vec(impl_->get(id).object->getLinearVelocity()); }
+Vec3 PhysicsWorld::velocity(BodyId id) const {
+    return vec(impl_->get(id).object->getLinearVelocity());
+}
 
 void PhysicsWorld::setVelocity(BodyId id, const Vec3& velocity) {
     Impl::Body& b = impl_->get(id);
@@ -325,7 +351,9 @@ void PhysicsWorld::setVelocity(BodyId id, const Vec3& velocity) {
     b.object->activate(true);
 }
 
-Vec3 PhysicsWorld::angularVelocity(BodyId id) const { return vec(impl_->get(id).object->getAngularVelocity()); }
+Vec3 PhysicsWorld::angularVelocity(BodyId id) const {
+    return vec(impl_->get(id).object->getAngularVelocity());
+}
 
 void PhysicsWorld::setAngularVelocity(BodyId id, const Vec3& velocity) {
     Impl::Body& b = impl_->get(id);
@@ -340,10 +368,18 @@ void PhysicsWorld::addForce(BodyId id, const Vec3& force, ForceMode mode) {
     btRigidBody& o = *b.object;
     const btScalar mass = o.getMass();
     switch (mode) {
-        case ForceMode::Force: o.applyCentralForce(bt(force)); break;
-        case ForceMode::Acceleration: o.applyCentralForce(bt(force) * mass); break;
-        case ForceMode::Impulse: o.applyCentralImpulse(bt(force)); break;
-        case ForceMode::VelocityChange: o.applyCentralImpulse(bt(force) * mass); break;
+        case ForceMode::Force:
+            o.applyCentralForce(bt(force));
+            break;
+        case ForceMode::Acceleration:
+            o.applyCentralForce(bt(force) * mass);
+            break;
+        case ForceMode::Impulse:
+            o.applyCentralImpulse(bt(force));
+            break;
+        case ForceMode::VelocityChange:
+            o.applyCentralImpulse(bt(force) * mass);
+            break;
     }
     o.activate(true);
 }
@@ -362,7 +398,9 @@ void PhysicsWorld::step() {
     impl_->collectContacts();
 }
 
-std::vector<ContactEvent> PhysicsWorld::takeEvents() { return std::exchange(impl_->events, {}); }
+std::vector<ContactEvent> PhysicsWorld::takeEvents() {
+    return std::exchange(impl_->events, {});
+}
 
 std::optional<BodyHit> PhysicsWorld::castRay(const Vec3& origin, const Vec3& direction, float maxDistance,
                                              TriggerHits triggers) const {
@@ -381,7 +419,8 @@ std::optional<BodyHit> PhysicsWorld::castRay(const Vec3& origin, const Vec3& dir
     stack.clear();
     for (const btDbvt& set : impl_->broadphase.m_sets) {
         float enter;
-        if (set.m_root && enterAabb(set.m_root->volume.Mins(), set.m_root->volume.Maxs(), origin, inv, best, enter))
+        if (set.m_root &&
+            enterAabb(set.m_root->volume.Mins(), set.m_root->volume.Maxs(), origin, inv, best, enter))
             stack.emplace_back(set.m_root, enter);
     }
     // Nearest boxes first, and none that begins beyond the best hit so far.
@@ -411,8 +450,8 @@ std::optional<BodyHit> PhysicsWorld::castRay(const Vec3& origin, const Vec3& dir
         float enters[2];
         bool reach[2];
         for (int c = 0; c < 2; ++c)
-            reach[c] = enterAabb(node->childs[c]->volume.Mins(), node->childs[c]->volume.Maxs(), origin, inv, best,
-                                 enters[c]);
+            reach[c] = enterAabb(node->childs[c]->volume.Mins(), node->childs[c]->volume.Maxs(), origin, inv,
+                                 best, enters[c]);
         const int nearer = enters[0] <= enters[1] ? 0 : 1;
         if (reach[1 - nearer]) stack.emplace_back(node->childs[1 - nearer], enters[1 - nearer]);
         if (reach[nearer]) stack.emplace_back(node->childs[nearer], enters[nearer]);
@@ -420,7 +459,8 @@ std::optional<BodyHit> PhysicsWorld::castRay(const Vec3& origin, const Vec3& dir
     return hit;
 }
 
-std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, TriggerHits triggers) const {
+std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance,
+                                                TriggerHits triggers) const {
     if (!scene_) return std::nullopt;
     const auto hit = castRay(ray.origin, ray.direction, maxDistance, triggers);
     if (!hit) return std::nullopt;

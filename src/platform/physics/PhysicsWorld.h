@@ -47,12 +47,12 @@ struct BodyId {
 struct BodyDesc {
     PhysicsShape shape;
     BodyType type = BodyType::Static;
-    float mass = 1;          // dynamic bodies
-    bool trigger = false;    // reports overlaps, pushes nothing
-    bool gravity = true;     // dynamic bodies
-    bool frozen = false;     // a dynamic body that does not move at all, while others still meet it
-    uint64_t key = 0;        // the owner's name for the body in hits and events; 0 means the id's value
-    uint64_t group = 0;      // bodies of the same non-zero group never meet each other
+    float mass = 1;        // dynamic bodies
+    bool trigger = false;  // reports overlaps, pushes nothing
+    bool gravity = true;   // dynamic bodies
+    bool frozen = false;   // a dynamic body that does not move at all, while others still meet it
+    uint64_t key = 0;      // the owner's name for the body in hits and events; 0 means the id's value
+    uint64_t group = 0;    // bodies of the same non-zero group never meet each other
 
     friend bool operator==(const BodyDesc&, const BodyDesc&) = default;
 };
@@ -75,7 +75,7 @@ struct BodyHit {
 // Made with a Runtime (runtime.service<PhysicsWorld>()), it is also the world of the scene's
 // colliders and rigid bodies and steps them in every fixed step of the frame; see PhysicsSceneSync.
 class PhysicsWorld {
-public:
+  public:
     static constexpr float kStep = 0.02f;
     static constexpr float kGravity = -9.81f;
     static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
@@ -131,7 +131,7 @@ public:
     // Null for a world made without a Runtime.
     PhysicsSceneSync* scene() const { return scene_.get(); }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Runtime* runtime_ = nullptr;

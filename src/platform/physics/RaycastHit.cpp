@@ -6,8 +6,14 @@
 
 namespace cardgame {
 
-GameObject& RaycastHit::gameObject() const { return collider->gameObject(); }
-Transform& RaycastHit::transform() const { return collider->transform(); }
-Ref<RigidBody> RaycastHit::rigidBody() const { return collider->attachedRigidBody(); }
+GameObject& RaycastHit::gameObject() const {
+    return collider->gameObject();
+}
+Transform& RaycastHit::transform() const {
+    return collider->transform();
+}
+Ref<RigidBody> RaycastHit::rigidBody() const {
+    return collider->attachedRigidBody();
+}
 
 }  // namespace cardgame

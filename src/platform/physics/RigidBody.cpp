@@ -14,7 +14,9 @@ void RigidBody::describe(TypeBuilder<RigidBody>& t) {
     t.field("constraints", &RigidBody::constraints);
 }
 
-PhysicsWorld* RigidBody::world() const { return runtime().findService<PhysicsWorld>(); }
+PhysicsWorld* RigidBody::world() const {
+    return runtime().findService<PhysicsWorld>();
+}
 
 BodyId RigidBody::dynamicBody() const {
     const Collider* c = carrier_.collider.get();
@@ -28,10 +30,18 @@ BodyId RigidBody::dynamicBody() const {
 void RigidBody::addForce(const Vec3& force, ForceMode mode) {
     const float m = mass > 0 ? mass : 1e-6f;
     switch (mode) {
-        case ForceMode::Force: carrier_.force += force; break;
-        case ForceMode::Acceleration: carrier_.force += force * m; break;
-        case ForceMode::Impulse: carrier_.impulse += force; break;
-        case ForceMode::VelocityChange: carrier_.impulse += force * m; break;
+        case ForceMode::Force:
+            carrier_.force += force;
+            break;
+        case ForceMode::Acceleration:
+            carrier_.force += force * m;
+            break;
+        case ForceMode::Impulse:
+            carrier_.impulse += force;
+            break;
+        case ForceMode::VelocityChange:
+            carrier_.impulse += force * m;
+            break;
     }
 }
 
@@ -41,7 +51,9 @@ Vec3 RigidBody::velocity() const {
     return id.isNull() ? Vec3(0) : world()->velocity(id);
 }
 
-void RigidBody::setVelocity(const Vec3& velocity) { carrier_.velocity = velocity; }
+void RigidBody::setVelocity(const Vec3& velocity) {
+    carrier_.velocity = velocity;
+}
 
 Vec3 RigidBody::angularVelocity() const {
     if (carrier_.angularVelocity) return *carrier_.angularVelocity;
@@ -49,7 +61,9 @@ Vec3 RigidBody::angularVelocity() const {
     return id.isNull() ? Vec3(0) : world()->angularVelocity(id);
 }
 
-void RigidBody::setAngularVelocity(const Vec3& velocity) { carrier_.angularVelocity = velocity; }
+void RigidBody::setAngularVelocity(const Vec3& velocity) {
+    carrier_.angularVelocity = velocity;
+}
 
 bool RigidBody::isSleeping() const {
     const BodyId id = dynamicBody();
@@ -61,7 +75,9 @@ void RigidBody::wakeUp() {
     if (!id.isNull()) world()->wake(id);
 }
 
-void RigidBody::onEnable() { runtime().service<PhysicsWorld>().scene()->add(*this); }
+void RigidBody::onEnable() {
+    runtime().service<PhysicsWorld>().scene()->add(*this);
+}
 
 void RigidBody::onDisable() {
     if (auto* w = world()) w->scene()->remove(*this);

@@ -23,7 +23,7 @@ enum class MotionConstraints { None, FreezeAll };
 // Settings, forces and velocities given between two steps take effect at the next step, settings
 // first: freeing a frozen body and pushing it in the same frame moves it.
 class RigidBody : public Component {
-public:
+  public:
     float mass = 1;  // kilograms
     bool useGravity = true;
     bool isKinematic = false;
@@ -46,7 +46,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class PhysicsSceneSync;
 
     // Where the world keeps this body; a copy starts unregistered, with nothing pending.

@@ -6,7 +6,7 @@ namespace cardgame {
 
 // A sphere about `center`; the largest axis of the object's scale sizes it, so it stays round.
 class SphereCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
 
     static void describe(TypeBuilder<SphereCollider>& t);

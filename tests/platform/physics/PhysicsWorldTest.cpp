@@ -77,7 +77,7 @@ TEST(PhysicsWorld, RayHitsTheNearestShapeAheadWithinItsLength) {
     const BodyId trigger = world.addBody(staticBox(Vec3(1), true), Vec3(0, 0, 3));
     const BodyId sphere = world.addBody({PhysicsShape::sphere(1)}, Vec3(0, 0, 6));
     world.addBody({PhysicsShape::capsule(0.5f, 1)}, Vec3(0, 0, 10));
-    world.addBody(staticBox(Vec3(1)), Vec3(0, 0, -4));  // behind
+    world.addBody(staticBox(Vec3(1)), Vec3(0, 0, -4));    // behind
     world.addBody(staticBox(Vec3(1)), Vec3(0, 0, 0.5f));  // the ray starts inside it
 
     struct Case {
@@ -140,7 +140,7 @@ TEST(PhysicsWorld, ContactsAreComparedWithThePreviousStep) {
     EXPECT_GT(count(Kind::TriggerStay, 100), 0);
     EXPECT_EQ(count(Kind::CollisionEnter, 200), 1);
     EXPECT_EQ(all.size(), size_t(count(Kind::TriggerEnter, 100) + count(Kind::TriggerStay, 100) +
-                                  count(Kind::TriggerExit, 100) + count(Kind::CollisionEnter, 200)));
+                                 count(Kind::TriggerExit, 100) + count(Kind::CollisionEnter, 200)));
 
     // Leaving the world ends a contact without an exit; coming back is a new contact.
     world.removeBody(id);
