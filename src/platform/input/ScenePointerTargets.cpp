@@ -1,5 +1,8 @@
 #include "platform/input/ScenePointerTargets.h"
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/UiRaycaster.h"
@@ -31,10 +34,13 @@ void ScenePointerTargets::submit() {
 
 Ref<GameObject> ScenePointerTargets::objectAt(Vec2 screenPoint) {
     const Ref<Camera> camera = Camera::main(runtime_);
-    if (!camera) return {};
-    [[maybe_unused]] const Ray ray = camera->screenPointToRay(screenPoint);
-    // The physics ray cast is not there yet.
-    return {};
+    // Colliders make the physics world when they enter it: without one there is nothing to hit.
+    const PhysicsWorld* physics = runtime_.findService<PhysicsWorld>();
+    if (!camera || !physics) return {};
+    const Ray ray = camera->screenPointToRay(screenPoint);
+    const auto hit = physics->raycast(ray, camera->farClipPlane - camera->nearClipPlane, TriggerHits::Hit);
+    if (!hit || !hit->collider) return {};
+    return Ref<GameObject>(hit->collider->gameObject());
 }
 
 }  // namespace cardgame

@@ -47,12 +47,14 @@ void TapRouter::route(const Input& input) {
 void TapRouter::send(const Ref<GameObject>& target, void (Component::*call)()) {
     GameObject* object = target.get();
     if (!object || !object->activeInHierarchy()) return;
-    // A handler may add, remove or disable components, or destroy the object: walk a snapshot and
-    // look at each one again just before its call.
+    // A handler may add or remove components, or destroy the object: walk a snapshot and look at
+    // each one again just before its call.
     std::vector<Ref<Component>> components;
     for (const auto& c : object->components()) components.emplace_back(c.get());
-    for (const auto& ref : components)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) (c->*call)();
+    for (const auto& ref : components) {
+        if (!object->activeInHierarchy()) return;
+        if (Component* c = ref.get()) (c->*call)();
+    }
 }
 
 }  // namespace cardgame

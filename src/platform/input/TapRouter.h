@@ -17,8 +17,9 @@ class Runtime;
 // object whose collider is first along the main camera's ray; that object's components get
 // onPointerDown, then onPointerDrag on every later frame the pointer stays down, and onPointerUp at
 // the release. If the press never became a drag and no widget lies under the release, they also get
-// onTap. Only the enabled components of an active object, on the collider's own object (not its
-// parents or children), are called.
+// onTap. The calls go to the components of the collider's own object (not its parents' or
+// children's) while it is active, enabled or not, as contact calls do, so that a disabled component
+// can switch itself on when it is tapped.
 class TapRouter {
   public:
     explicit TapRouter(Runtime& runtime);

@@ -63,11 +63,15 @@ TEST(TapRouter, TapRunsOnTapOfTheCollidersOwnObjectOnly) {
     f.input.tap({300, 200});
     EXPECT_EQ(f.run(3), (Lines{"a:down", "b:down", "a:up", "b:up", "a:tap", "b:tap"}));
 
-    // A disabled component is skipped; one disabled by a handler before its turn is skipped too.
+    // A disabled component still gets them, as contact calls do; an inactive object does not.
     f.calls->clear();
     f.target.getComponents<PointerLog>()[1]->setEnabled(false);
     f.input.tap({300, 200});
-    EXPECT_EQ(f.run(3), (Lines{"a:down", "a:up", "a:tap"}));
+    EXPECT_EQ(f.run(3), (Lines{"a:down", "b:down", "a:up", "b:up", "a:tap", "b:tap"}));
+    f.calls->clear();
+    f.target.setActive(false);
+    f.input.tap({300, 200});
+    EXPECT_EQ(f.run(3), Lines{});
 }
 
 TEST(TapRouter, WidgetsAndDragsKeepTapsFromTheCollider) {
@@ -100,7 +104,10 @@ TEST(TapRouter, WidgetsAndDragsKeepTapsFromTheCollider) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
-        f.target.getComponents<PointerLog>()[1]->setEnabled(false);
+        f.world->destroyNow(Ref<GameObject>(f.child));
+        for (auto& log : f.target.getComponents<PointerLog>()) f.world->destroy(Ref<Component>(log));
+        f.target.addComponent<PointerLog>("a", f.calls);
+        f.run(1);
         c.play(f.input);
         EXPECT_EQ(f.run(6), c.expected);
     }
