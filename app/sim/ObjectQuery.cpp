@@ -161,7 +161,7 @@ std::string ObjectQuery::nothingMatches(const ObjectSpec& spec) const {
             break;
         case ObjectSpec::Kind::Type:
         case ObjectSpec::Kind::TypeField:
-            message = "no object carries a " + spec.name;
+            message = "no object carries " + spec.name;
             for (GameObject* o : all)
                 for (const auto& c : o->components()) pool.emplace_back(c->typeInfo().name, "@" + c->typeInfo().name);
             break;

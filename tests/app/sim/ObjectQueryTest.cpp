@@ -70,7 +70,7 @@ TEST_F(ObjectQueryTest, FailsWithCandidates) {
         {"Slot#10", "Slot#10: only 9 match: #1 Board/Slot,"},
         {"Bord", "no object is named Bord; nearest: Board,"},
         {"Board/Slat", "no object is at the path Board/Slat; nearest: Board/Slot"},
-        {"@Countr", "no object carries a Countr; nearest: @Counter"},
+        {"@Countr", "no object carries Countr; nearest: @Counter"},
         {"@Counter.count", "@Counter.count is not a reference to an object (its value is 0)"},
         {"@Counter.bogus", "Counter has no registered field bogus; nearest:"},
         {"@Counter.target", "@Counter.target refers to nothing (null)"},

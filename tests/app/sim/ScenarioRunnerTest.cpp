@@ -69,6 +69,10 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
          "type Name \"Ann \\\"A\\\"\"\nexpect field Board Counter.label \"Ann \\\"A\\\"\"\nexpect text Name \"Ann \\\"A\\\"\"\n"
          "slide Volume 0.25\nexpect field Volume Slider.value 0.25\nslide Volume 7\n"
          "expect field Volume Slider.value 1\n"},
+        // A tap is a press and release; a drag presses and releases without the tap.
+        {"pointer", "launch\ntap Crate\nexpect field Crate Touchable.taps 1\nexpect field Crate Touchable.ups 1\n"
+                    "drag Crate Hidden\nexpect field Crate Touchable.downs 2\nexpect field Crate Touchable.ups 2\n"
+                    "expect field Crate Touchable.taps 1\nexpect field Hidden Touchable.downs 0\n"},
         {"ads lines do nothing yet", "ads fill off\nads latency 2\nads fail 3\nlaunch\nads fill on\n"},
     };
     for (const auto& [name, text] : scripts) {
@@ -143,7 +147,6 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         {"tap Hidden", "t.sim:2: Crate is in front of Hidden"},
         {"drag Hidden Far", "t.sim:2: Crate is in front of Hidden"},
         {"drag Crate Back", "t.sim:2: Back is behind the main camera"},
-        {"tap Crate", "t.sim:2: not available yet: tapping objects (the tap router did not give the press to Crate)"},
         {"setting Cash 5", "t.sim:2: not available yet: saved settings"},
         {"expect setting Cash = 5", "t.sim:2: not available yet: saved settings"},
         {"reachable off", "t.sim:2: not available yet: setting reachability"},
