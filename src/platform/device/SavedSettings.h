@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace cardgame {
+
+class Runtime;
+class SettingsDatabase;
+
+// Integers by string key, kept across launches in `settings.db` in the data directory.
+//
+// Reads and writes go to an in-memory copy loaded at start, so a write reads back at once and no call
+// touches the disk except `commit`, which writes every change since the last one in one transaction.
+// The frame commits at its end; pausing and quitting commit at once; so a crash loses at most the
+// writes of the frame it happened in. A file that cannot be used is reported once in the debug log
+// (and on stderr) and play goes on in memory. Frame thread only.
+class SavedSettings {
+  public:
+    explicit SavedSettings(Runtime& runtime);
+    ~SavedSettings();
+    SavedSettings(const SavedSettings&) = delete;
+    SavedSettings& operator=(const SavedSettings&) = delete;
+
+    // 0 for a key that was never written (or was deleted).
+    int getInt(std::string_view key) const;
+    void setInt(std::string_view key, int value);
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writes the pending changes in one transaction. While another process holds the file they stay
+    // pending and the next commit tries again.
+    void commit();
+    size_t pendingChanges() const { return dirty_.size() + (wipePending_ ? 1 : 0); }
+
+    // False once play goes on in memory only (no data directory, read-only, full or locked disk).
+    bool saving() const;
+    std::filesystem::path file() const;
+    // Checkpoints the worker thread has finished (for the benchmark and tests).
+    int checkpointsCompleted() const;
+
+  private:
+    struct Entry {
+        int value = 0;
+        bool present = false;  // false: deleted, waiting for the commit that removes the row
+        bool dirty = false;
+    };
+    // Lets lookups by string_view find std::string keys without building a string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+    void markDirty(Map::value_type& item);
+    void report(const std::string& line);
+
+    Runtime& runtime_;
+    std::unique_ptr<SettingsDatabase> database_;
+    Map values_;
+    // Map nodes stay put until erased, and entries are erased only by a commit that clears this list.
+    std::vector<Map::value_type*> dirty_;
+    bool wipePending_ = false;
+    bool lockReported_ = false;
+};
+
+}  // namespace cardgame

@@ -1,0 +1,394 @@
+#include "platform/device/SettingsDatabase.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdio.h>
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <thread>
+
+#include "platform/device/WalCheckpointer.h"
+
+namespace cardgame {
+
+namespace {
+
+// Waiting this long for another connection at start is harmless; once play runs, nothing waits.
+constexpr int kOpenBusyMilliseconds = 200;
+// Log pages (4 KiB each) after which the worker copies the log back into the database.
+constexpr int kCheckpointPages = 256;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " value INTEGER NOT NULL CHECK (value BETWEEN -2147483648 AND 2147483647)"
+    ") STRICT, WITHOUT ROWID";
+
+bool isDamage(int rc) {
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+}
+bool isBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+std::string errorOf(sqlite3* db, int rc) {
+    if (db && sqlite3_errcode(db) == rc) return sqlite3_errmsg(db);
+    return sqlite3_errstr(rc);
+}
+
+std::string timestamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames without ever replacing what is already at `to`.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system cannot refuse for us; check first (a race with another launch is not a concern here).
+    if (std::filesystem::exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+long long scalar(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    long long out = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        out = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return out;
+}
+
+// A path as the path part of a file: URI, with what a URI would read as syntax escaped.
+std::string uriPath(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
+    return std::filesystem::path(file.string() + suffix);
+}
+
+}  // namespace
+
+SettingsDatabase::SettingsDatabase(std::filesystem::path file) : file_(std::move(file)) {
+    const auto where = "Saved settings: " + file_.string();
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        problems_.push_back("Saved settings: cannot create the data directory " +
+                            file_.parent_path().string() + " (" + ec.message() +
+                            "); play goes on in memory and nothing is saved.");
+        state_ = State::ReadOnly;
+        return;
+    }
+    // A second round only follows a damaged file that was moved aside.
+    for (int round = 0; round < 2; ++round) {
+        std::string reason;
+        const Attempt result = attempt(reason);
+        if (result == Attempt::Ready) {
+            state_ = State::Writable;
+            checkpointer_ = std::make_unique<WalCheckpointer>(file_);
+            return;
+        }
+        closeConnection();
+        if (result == Attempt::Busy) {
+            problems_.push_back(where + " is locked by another process (" + reason +
+                                "); play goes on in memory and nothing is saved this run.");
+            state_ = State::Locked;
+            return;
+        }
+        if (result == Attempt::Unwritable) {
+            const bool kept = readOnlyFallback();
+            problems_.push_back("Saved settings: cannot write " + file_.string() + " (" + reason +
+                                "); play goes on in memory" + (kept ? " from the saved values" : "") +
+                                " and changes are not saved.");
+            state_ = State::ReadOnly;
+            return;
+        }
+        if (round == 1) break;
+        std::string why;
+        const auto aside = moveAside(why);
+        if (!aside) {
+            problems_.push_back(where + " is not a usable settings database (" + reason +
+                                ") and could not be moved aside (" + why +
+                                "); play goes on in memory and nothing is saved.");
+            state_ = State::ReadOnly;
+            return;
+        }
+        problems_.push_back(where + " is not a usable settings database (" + reason + "); moved it to " +
+                            aside->string() + " and starting with fresh settings.");
+    }
+    problems_.push_back(
+        where + " was made fresh and still cannot be used; play goes on in memory and nothing is saved.");
+    state_ = State::ReadOnly;
+}
+
+SettingsDatabase::~SettingsDatabase() {
+    checkpointer_.reset();
+    // Closing the last connection checkpoints the log into the database and deletes it.
+    closeConnection();
+}
+
+SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
+    const auto classify = [&](int rc) {
+        reason = errorOf(db_, rc);
+        if (isDamage(rc)) return Attempt::Damaged;
+        if (isBusy(rc)) return Attempt::Busy;
+        return Attempt::Unwritable;
+    };
+    int rc = sqlite3_open_v2(file_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return classify(rc);
+    sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+
+    // Nothing is changed in the file until it is known to be ours: sound, and either empty or holding
+    // a settings table of our shape.
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return classify(rc);
+    std::string verdict;
+    while ((rc = sqlite3_step(check)) == SQLITE_ROW)
+        if (verdict.empty()) verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    sqlite3_finalize(check);
+    if (rc != SQLITE_DONE) return classify(rc);
+    if (verdict != "ok") {
+        reason = "integrity check: " + verdict;
+        return Attempt::Damaged;
+    }
+    const long long tables = scalar(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'");
+    const bool hasTable =
+        scalar(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'") == 1;
+    if (tables < 0) return classify(sqlite3_errcode(db_));
+    if (tables > 0 && !hasTable) {
+        reason = "it holds other tables and no settings table";
+        return Attempt::Damaged;
+    }
+    if (hasTable && (!load(db_, reason) || !prepareStatements(reason))) return Attempt::Damaged;
+
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "the file is read-only";
+        return Attempt::Unwritable;
+    }
+    sqlite3_stmt* mode = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+    if (rc != SQLITE_OK) return classify(rc);
+    rc = sqlite3_step(mode);
+    const std::string journal =
+        rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)) : "";
+    sqlite3_finalize(mode);
+    if (rc != SQLITE_ROW) return classify(rc);
+    if (journal != "wal") {
+        reason = "the journal cannot be switched to WAL; it stays " + journal;
+        return Attempt::Unwritable;
+    }
+    // The automatic checkpoint stalls the commit that triggers it; the worker checkpoints instead.
+    rc = sqlite3_exec(
+        db_, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=4194304",
+        nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return classify(rc);
+    if (!hasTable) {
+        rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return classify(rc);
+        if (!prepareStatements(reason)) return Attempt::Unwritable;
+    }
+    sqlite3_busy_timeout(db_, 0);
+    // Replaces the automatic checkpoint's hook: it only counts pages and wakes the worker.
+    sqlite3_wal_hook(db_, &SettingsDatabase::onWalCommit, this);
+    return Attempt::Ready;
+}
+
+bool SettingsDatabase::load(sqlite3* db, std::string& reason) {
+    loaded_.clear();
+    sqlite3_stmt* rows = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &rows, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = "the settings table cannot be read: " + errorOf(db, rc);
+        return false;
+    }
+    while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+        const sqlite3_int64 value = sqlite3_column_int64(rows, 1);
+        if (sqlite3_column_type(rows, 0) != SQLITE_TEXT || sqlite3_column_type(rows, 1) != SQLITE_INTEGER ||
+            value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+            reason = "the settings table holds a row that is not a text key with a 32-bit integer";
+            sqlite3_finalize(rows);
+            return false;
+        }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+        loaded_.emplace_back(std::string(text, static_cast<size_t>(sqlite3_column_bytes(rows, 0))),
+                             static_cast<int32_t>(value));
+    }
+    if (rc != SQLITE_DONE) reason = "the settings table cannot be read: " + errorOf(db, rc);
+    sqlite3_finalize(rows);
+    if (rc != SQLITE_DONE) loaded_.clear();
+    return rc == SQLITE_DONE;
+}
+
+bool SettingsDatabase::prepareStatements(std::string& reason) {
+    const struct {
+        sqlite3_stmt** statement;
+        const char* sql;
+    } statements[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&upsert_,
+         "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+         "excluded.value"},
+        {&erase_, "DELETE FROM settings WHERE key = ?1"},
+        {&wipe_, "DELETE FROM settings"},
+    };
+    for (const auto& s : statements) {
+        const int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+        if (rc != SQLITE_OK) {
+            reason = "the settings table has another shape: " + errorOf(db_, rc);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SettingsDatabase::readOnlyFallback() {
+    if (!std::filesystem::exists(file_)) return false;
+    // Reading a WAL file needs its shared-memory index, which a read-only folder cannot hold; as a last
+    // resort the file is read as it lies (after a clean quit the log is empty anyway).
+    for (const char* query : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        const std::string uri = "file:" + uriPath(file_) + query;
+        bool ok =
+            sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                            nullptr) == SQLITE_OK;
+        std::string ignored;
+        ok = ok && load(db, ignored);
+        sqlite3_close_v2(db);
+        if (ok) return true;
+    }
+    return false;
+}
+
+std::optional<std::filesystem::path> SettingsDatabase::moveAside(std::string& reason) {
+    const std::string base = file_.string() + ".broken-" + timestamp();
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = n == 1 ? base : base + "-" + std::to_string(n);
+        if (renameNoReplace(file_, aside)) break;
+        if (errno != EEXIST || n == 100) {
+            reason = std::strerror(errno);
+            return std::nullopt;
+        }
+    }
+    // The log and journal belong to the moved file; a stale log left beside a fresh file would be
+    // replayed into it. The shared-memory index is rebuilt from the log, so it can go.
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const auto part = withSuffix(file_, suffix);
+        if (std::filesystem::exists(part) && !renameNoReplace(part, withSuffix(aside, suffix))) {
+            reason = "moved the file to " + aside.string() + " but not its " + suffix +
+                     " file: " + std::strerror(errno);
+            return std::nullopt;
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove(withSuffix(file_, "-shm"), ignored);
+    return aside;
+}
+
+void SettingsDatabase::closeConnection() {
+    for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &wipe_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+SettingsDatabase::WriteResult SettingsDatabase::write(bool wipe, const std::vector<Change>& changes) {
+    if (state_ != State::Writable) {
+        lastError_ = "the file is not open for writing";
+        return WriteResult::Failed;
+    }
+    const auto run = [](sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return rc;
+    };
+    int rc = run(begin_);
+    if (rc != SQLITE_DONE) {
+        lastError_ = errorOf(db_, rc);
+        if (isBusy(rc)) return WriteResult::Busy;
+        state_ = State::ReadOnly;
+        return WriteResult::Failed;
+    }
+    const auto fail = [&](int failed) {
+        lastError_ = errorOf(db_, failed);
+        if (sqlite3_get_autocommit(db_) == 0) run(rollback_);
+        if (isBusy(failed)) return WriteResult::Busy;
+        state_ = State::ReadOnly;
+        return WriteResult::Failed;
+    };
+    if (wipe && (rc = run(wipe_)) != SQLITE_DONE) return fail(rc);
+    for (const Change& change : changes) {
+        // Keys come from game code and scripts: they are only ever bound, never part of the SQL text.
+        sqlite3_stmt* statement = change.value ? upsert_ : erase_;
+        sqlite3_bind_text(statement, 1, change.key.data(), static_cast<int>(change.key.size()),
+                          SQLITE_STATIC);
+        if (change.value) sqlite3_bind_int(statement, 2, *change.value);
+        if ((rc = run(statement)) != SQLITE_DONE) return fail(rc);
+    }
+    if ((rc = run(commit_)) != SQLITE_DONE) return fail(rc);
+    return WriteResult::Written;
+}
+
+void SettingsDatabase::requestCheckpoint() {
+    if (checkpointer_) checkpointer_->request();
+}
+
+int SettingsDatabase::checkpointsCompleted() const {
+    return checkpointer_ ? checkpointer_->completed() : 0;
+}
+
+void SettingsDatabase::checkpointNow() {
+    if (state_ != State::Writable || walPages_ < kCheckpointPages / 4) return;
+    // Waits for the worker when it is in the middle of one (play is not running meanwhile). SQLite
+    // answers busy at once while another checkpoint runs, without asking the busy handler.
+    sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenBusyMilliseconds);
+    int rc;
+    while ((rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr)) ==
+               SQLITE_BUSY &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (rc == SQLITE_OK) walPages_ = 0;
+    sqlite3_busy_timeout(db_, 0);
+}
+
+int SettingsDatabase::onWalCommit(void* context, sqlite3*, const char*, int pages) {
+    auto& self = *static_cast<SettingsDatabase*>(context);
+    self.walPages_ = pages;
+    if (pages >= kCheckpointPages) self.requestCheckpoint();
+    return SQLITE_OK;
+}
+
+}  // namespace cardgame

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace cardgame {
+
+class WalCheckpointer;
+
+// The settings table in one SQLite file, used by the frame thread. Opening never throws for a problem
+// with the file: a file that is not a sound settings database is moved aside (with a timestamp in its
+// name) and replaced by a fresh one; a file that cannot be written is read if it can be and left alone.
+// Every problem is described in `problems()`, one line each, for the caller to report.
+class SettingsDatabase {
+  public:
+    enum class State {
+        Writable,  // loaded, and changes can be written
+        ReadOnly,  // loaded (or empty when unreadable too), changes cannot be written
+        Locked,    // another process holds the file; nothing loaded, nothing may be written
+    };
+
+    struct Change {
+        std::string_view key;
+        std::optional<int32_t> value;  // nullopt deletes the key
+    };
+
+    enum class WriteResult {
+        Written,
+        Busy,    // another connection holds the write lock; nothing was written, try again later
+        Failed,  // the file cannot take writes (read-only, full, failing); see lastError()
+    };
+
+    explicit SettingsDatabase(std::filesystem::path file);
+    ~SettingsDatabase();
+    SettingsDatabase(const SettingsDatabase&) = delete;
+    SettingsDatabase& operator=(const SettingsDatabase&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+    State state() const { return state_; }
+    const std::vector<std::string>& problems() const { return problems_; }
+    // The rows the file held when it was opened.
+    std::vector<std::pair<std::string, int32_t>> takeLoaded() { return std::move(loaded_); }
+
+    // One transaction: `wipe` first deletes every key, then each change is applied in order.
+    WriteResult write(bool wipe, const std::vector<Change>& changes);
+    const std::string& lastError() const { return lastError_; }
+
+    // Hands a checkpoint to the worker thread (at pause, and whenever the log grows).
+    void requestCheckpoint();
+    // Copies the log back and empties it, on the calling thread, when it holds more than a little. The
+    // worker keeps up whenever commits pause for longer than a checkpoint takes, as they do between
+    // real frames; this catches up with writes that never paused (a headless run at full speed).
+    // For moments that are a pause in play already: scene loads and quit.
+    void checkpointNow();
+    // Checkpoints the worker has finished; 0 when there is no worker.
+    int checkpointsCompleted() const;
+
+  private:
+    enum class Attempt { Ready, Damaged, Busy, Unwritable };
+
+    Attempt attempt(std::string& reason);
+    bool readOnlyFallback();
+    bool load(sqlite3* db, std::string& reason);
+    bool prepareStatements(std::string& reason);
+    std::optional<std::filesystem::path> moveAside(std::string& reason);
+    void closeConnection();
+    static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
+
+    std::filesystem::path file_;
+    State state_ = State::ReadOnly;
+    std::vector<std::string> problems_;
+    std::vector<std::pair<std::string, int32_t>> loaded_;
+    std::string lastError_;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    sqlite3_stmt* wipe_ = nullptr;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
+    int walPages_ = 0;  // pages in the log after the last commit
+};
+
+}  // namespace cardgame
