@@ -1,0 +1,76 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace cardgame {
+
+class Runtime;
+
+// How one GET ended. Exactly one of: no answer (network error), an answer of 400 or more (HTTP
+// error), or another answer.
+struct HttpResult {
+    bool networkError = false;  // refused, unreachable, timed out, a bad address
+    bool httpError = false;     // the final answer's status is 400 or more
+    long responseCode = 0;      // the final status, after redirects; 0 without an answer
+    std::string error;          // what went wrong, for a log line; empty when nothing did
+};
+
+// Every request gets these: a request always ends.
+struct HttpTimeouts {
+    double connectSeconds = 10;
+    double totalSeconds = 20;
+};
+
+// HTTP GET requests sent off the frame thread (libcurl on one worker thread of the client's own);
+// each completion is handed back to the frame with Runtime::post. The response body is read and
+// dropped. In headless runs a request started in one frame completes in the next frame's posted
+// work, however fast the network, so runs stay repeatable: the frame waits for it (at most its
+// time-outs). With reachability forced off no request leaves the machine: each ends at once with a
+// network error.
+class HttpClient {
+public:
+    explicit HttpClient(Runtime& runtime);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    void setTimeouts(const HttpTimeouts& timeouts);
+    HttpTimeouts timeouts() const;
+
+    // Only http and https addresses are fetched; anything else ends with a network error.
+    void get(const std::string& url, std::function<void(const HttpResult&)> done);
+    // Requests sent whose completion has not been handed back yet.
+    size_t inFlight() const;
+
+private:
+    struct Request {
+        std::string url;
+        HttpTimeouts timeouts;
+        uint64_t frame = 0;
+        std::function<void(const HttpResult&)> done;
+    };
+
+    void work();
+    void finish(const Request& request, const HttpResult& result);
+    void waitForEarlierFrames();
+
+    Runtime& runtime_;
+    mutable std::mutex mutex_;
+    std::condition_variable finished_;
+    HttpTimeouts timeouts_;
+    std::deque<Request> queued_;
+    std::multiset<uint64_t> outstandingFrames_;
+    bool stopping_ = false;
+    void* multi_ = nullptr;  // the worker's CURLM, made before the worker starts
+    std::thread worker_;
+};
+
+}  // namespace cardgame
