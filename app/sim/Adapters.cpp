@@ -2,6 +2,12 @@
 
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/device/Reachability.h"
+#include "platform/device/SavedSettings.h"
+#include "platform/device/ScreenOrientation.h"
+#include "platform/device/ToastService.h"
+#include "platform/device/Vibration.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/Collider.h"
@@ -88,16 +94,18 @@ void prepareRun(Runtime&, const RunSetup&) {}
 
 // ---- saved settings ----
 
-void writeSetting(Runtime&, const std::string&, int) { throw NotAvailable("saved settings"); }
-int readSetting(Runtime&, const std::string&) { throw NotAvailable("saved settings"); }
+void writeSetting(Runtime& runtime, const std::string& key, int value) {
+    runtime.service<SavedSettings>().setInt(key, value);
+}
+int readSetting(Runtime& runtime, const std::string& key) { return runtime.service<SavedSettings>().getInt(key); }
 
 // ---- device ----
 
-void setReachable(Runtime&, bool) { throw NotAvailable("setting reachability"); }
+void setReachable(Runtime& runtime, bool reachable) { runtime.service<Reachability>().setForced(reachable); }
 void useProbeServer(Runtime&, const std::string& url) {
     throw NotAvailable("the connectivity probe (the runner's server answers at " + url + ")");
 }
-bool landscape(Runtime&) { throw NotAvailable("the screen orientation"); }
+bool landscape(Runtime& runtime) { return runtime.service<ScreenOrientation>().landscape(); }
 
 // ---- the advert stand-in ----
 
@@ -211,12 +219,19 @@ Records records(Runtime& runtime) {
     if (auto* audio = runtime.findService<AudioService>())
         if (auto* recorder = audio->recorder())
             for (const auto& play : recorder->plays()) out.plays.push_back({play.clip, play.source});
+    if (auto* links = runtime.findService<LinkOpener>()) out.links = links->opened();
+    if (auto* toasts = runtime.findService<ToastService>())
+        for (const Toast& toast : toasts->shown()) out.toasts.push_back(toast.text);
+    if (auto* vibration = runtime.findService<Vibration>()) out.vibrations = vibration->count();
     return out;
 }
 
 void clearRecords(Runtime& runtime) {
     if (auto* audio = runtime.findService<AudioService>())
         if (auto* recorder = audio->recorder()) recorder->clear();
+    if (auto* links = runtime.findService<LinkOpener>()) links->clear();
+    if (auto* toasts = runtime.findService<ToastService>()) toasts->clear();
+    if (auto* vibration = runtime.findService<Vibration>()) vibration->clear();
 }
 
 bool recordsPlays(Runtime& runtime) {
@@ -224,9 +239,6 @@ bool recordsPlays(Runtime& runtime) {
     auto* audio = runtime.findService<AudioService>();
     return !audio || audio->recorder();
 }
-bool recordsLinks(Runtime&) { return false; }
-bool recordsToasts(Runtime&) { return false; }
-bool recordsVibrations(Runtime&) { return false; }
 bool hasAudioSource(GameObject& object) { return object.getComponent<AudioSource>() != nullptr; }
 
 // ---- the dump ----

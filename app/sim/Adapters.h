@@ -80,11 +80,8 @@ struct Records {
 // What the run has recorded since its last clear; empty for the services that are not there.
 Records records(Runtime& runtime);
 void clearRecords(Runtime& runtime);
-// Whether plays are recorded at all (false while there is no audio recorder).
+// Whether plays are recorded at all (not once the client's speakers replace the recorder).
 bool recordsPlays(Runtime& runtime);
-bool recordsLinks(Runtime& runtime);
-bool recordsToasts(Runtime& runtime);
-bool recordsVibrations(Runtime& runtime);
 // Whether the object carries an audio source.
 bool hasAudioSource(GameObject& object);
 

@@ -190,23 +190,22 @@ void execute(Session& s, const cmd::ExpectOrientation& c) {
 }
 
 void execute(Session& s, const cmd::ExpectLink& c) {
-    if (!adapters::recordsLinks(s.runtime())) throw NotAvailable("opening links");
     const auto links = s.records().links;
     if (std::find(links.begin(), links.end(), c.text) == links.end())
         throw expectationFailed("link " + quoted(c.text) + " opened", "links opened: " + shownList(links));
 }
 
 void execute(Session& s, const cmd::ExpectToast& c) {
-    if (!adapters::recordsToasts(s.runtime())) throw NotAvailable("toasts");
     const auto toasts = s.records().toasts;
     if (std::find(toasts.begin(), toasts.end(), c.text) == toasts.end())
         throw expectationFailed("toast " + quoted(c.text), "toasts shown: " + shownList(toasts));
 }
 
 void execute(Session& s, const cmd::ExpectVibrations& c) {
-    if (!adapters::recordsVibrations(s.runtime())) throw NotAvailable("vibration");
     const int found = s.records().vibrations;
-    if (found != c.count) throw expectationFailed(std::to_string(c.count) + " vibrations", std::to_string(found));
+    if (found != c.count)
+        throw expectationFailed(std::to_string(c.count) + (c.count == 1 ? " vibration" : " vibrations"),
+                                std::to_string(found));
 }
 
 void execute(Session& s, const cmd::Clear&) { s.clearRecords(); }

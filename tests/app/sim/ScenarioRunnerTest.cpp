@@ -73,6 +73,20 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
         {"pointer", "launch\ntap Crate\nexpect field Crate Touchable.taps 1\nexpect field Crate Touchable.ups 1\n"
                     "drag Crate Hidden\nexpect field Crate Touchable.downs 2\nexpect field Crate Touchable.ups 2\n"
                     "expect field Crate Touchable.taps 1\nexpect field Hidden Touchable.downs 0\n"},
+        {"settings", "setting Cash 5\nlaunch\nexpect setting Cash = 5\ncall Phone Gadget.Save 7\n"
+                     "expect setting Cash >= 7\nexpect setting Cash > 6\nexpect setting Cash <= 7\n"
+                     "expect setting Cash < 8\nexpect setting Cash != 5\nrelaunch\nexpect setting Cash = 7\n"
+                     "expect setting Unwritten = 0\nsetting \"Two words\" -3\nexpect setting \"Two words\" = -3\n"},
+        {"reachability", "reachable off\nlaunch\nexpect field Phone Gadget.online false\nreachable on\n"
+                         "expect field Phone Gadget.online true\nreachable off\nrelaunch\n"
+                         "expect field Phone Gadget.online false\n"},
+        // What the device recorded counts across a relaunch, until a clear.
+        {"device records",
+         "launch\nexpect orientation landscape\ncall Phone Gadget.Portrait\nexpect orientation portrait\n"
+         "call Phone Gadget.Open \"https://example.com/a?b=1\"\nexpect link \"https://example.com/a?b=1\"\n"
+         "call Phone Gadget.Toast \"Saved\"\nexpect toast \"Saved\"\ncall Phone Gadget.Buzz\n"
+         "call Phone Gadget.Buzz\nexpect vibrations 2\nrelaunch\nexpect vibrations 2\ncall Phone Gadget.Buzz\n"
+         "expect vibrations 3\nexpect toast \"Saved\"\nclear\nexpect vibrations 0\nexpect nolog \"never\"\n"},
         {"ads lines do nothing yet", "ads fill off\nads latency 2\nads fail 3\nlaunch\nads fill on\n"},
     };
     for (const auto& [name, text] : scripts) {
@@ -103,6 +117,11 @@ TEST(ScenarioRunner, AFailedCheckNamesTheLineWhatWasExpectedAndWhatWasFound) {
         {"expect text Title \"Bye\"", "t.sim:3: expected text \"Bye\" on Canvas/Title, found \"Welcome\""},
         {"expect text Panel/Label \"Paused\"",
          "t.sim:3: expected text \"Paused\" on Panel/Label, found it hidden (its text is \"Paused\")"},
+        {"expect setting Cash > 1", "t.sim:3: expected setting Cash > 1, found 0"},
+        {"expect link \"https://x\"", "t.sim:3: expected link \"https://x\" opened, found links opened: none"},
+        {"expect toast \"Hi\"", "t.sim:3: expected toast \"Hi\", found toasts shown: none"},
+        {"expect vibrations 1", "t.sim:3: expected 1 vibration, found 0"},
+        {"expect orientation portrait", "t.sim:3: expected orientation portrait, found landscape"},
         {"expect cue Speaker 3", "t.sim:3: expected a cue from Speaker played 3 times, found 0 times (plays since the last clear: none)"},
     };
     for (const auto& [check, message] : cases) {
@@ -147,14 +166,7 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         {"tap Hidden", "t.sim:2: Crate is in front of Hidden"},
         {"drag Hidden Far", "t.sim:2: Crate is in front of Hidden"},
         {"drag Crate Back", "t.sim:2: Back is behind the main camera"},
-        {"setting Cash 5", "t.sim:2: not available yet: saved settings"},
-        {"expect setting Cash = 5", "t.sim:2: not available yet: saved settings"},
-        {"reachable off", "t.sim:2: not available yet: setting reachability"},
         {"probe 503", "t.sim:2: not available yet: the connectivity probe (the runner's server answers at http://127.0.0.1:"},
-        {"expect orientation landscape", "t.sim:2: not available yet: the screen orientation"},
-        {"expect link \"x\"", "t.sim:2: not available yet: opening links"},
-        {"expect toast \"x\"", "t.sim:2: not available yet: toasts"},
-        {"expect vibrations 0", "t.sim:2: not available yet: vibration"},
     };
     for (const auto& [line, message] : cases) {
         const Outcome o = runScript("launch\n" + line + "\n");

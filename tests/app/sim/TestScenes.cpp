@@ -1,6 +1,12 @@
 #include "TestScenes.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/device/Reachability.h"
+#include "platform/device/SavedSettings.h"
+#include "platform/device/ScreenOrientation.h"
+#include "platform/device/ToastService.h"
+#include "platform/device/Vibration.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
@@ -59,6 +65,22 @@ void Touchable::describe(TypeBuilder<Touchable>& t) {
     t.field("ups", &Touchable::ups);
 }
 
+void Gadget::describe(TypeBuilder<Gadget>& t) {
+    t.name("Gadget");
+    t.field("online", [](const Gadget& g) { return g.runtime().service<Reachability>().reachable(); });
+    t.operation("Save", &Gadget::Save);
+    t.operation("Open", &Gadget::Open);
+    t.operation("Toast", &Gadget::Toast);
+    t.operation("Buzz", &Gadget::Buzz);
+    t.operation("Portrait", &Gadget::Portrait);
+}
+
+void Gadget::Save(int cash) { runtime().service<SavedSettings>().setInt("Cash", cash); }
+void Gadget::Open(std::string url) { runtime().service<LinkOpener>().open(std::move(url)); }
+void Gadget::Toast(std::string text) { runtime().service<ToastService>().show(std::move(text)); }
+void Gadget::Buzz() { runtime().service<Vibration>().vibrate(); }
+void Gadget::Portrait() { runtime().service<ScreenOrientation>().set(Orientation::Portrait); }
+
 void registerTestScenes(Runtime& runtime) {
     runtime.sceneList().add(0, "Board", [](Runtime& r) {
         GameObject& board = r.createObject("Board");
@@ -113,6 +135,7 @@ void registerTestScenes(Runtime& runtime) {
         box("Crate", {0, 0, 8}, {0, 1, 0});
         box("Hidden", {0, 1, 12}, {0, 0, 0});
         box("Back", {0, 0, -5}, {0, 0, 0});
+        r.createObject("Phone").addComponent<Gadget>();
         GameObject& eye = r.createObject("Eye");
         eye.setTag(Camera::kMainTag);
         eye.addComponent<Camera>();

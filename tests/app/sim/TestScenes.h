@@ -59,6 +59,17 @@ public:
     void onPointerUp() override { ++ups; }
 };
 
+// Works the device services the way game code does.
+class Gadget : public Component {
+public:
+    static void describe(TypeBuilder<Gadget>& t);
+    void Save(int cash);
+    void Open(std::string url);
+    void Toast(std::string text);
+    void Buzz();
+    void Portrait();
+};
+
 // Build index 0 "Board": Board (Counter; target = its second Slot; items = the three Slots), its
 // three children all named Slot (each a Tile), an inactive Panel with a Label (text "Paused"), Far
 // at (10, 0, 0) tagged Goal with a 3D text "Far away", a Canvas of widgets bound to the Counter
@@ -66,7 +77,7 @@ public:
 // Title "Welcome"; the input field Name, whose end of edit renames; the slider Volume), Speaker (an
 // AudioSource with the clip "ding"), boxes with a Touchable in the camera's view (Crate, a unit box
 // at (0, 0, 8) with its collider's centre raised by 1; Hidden, straight behind it at (0, 1, 12);
-// Back, behind the camera), and Eye: the main camera at the origin looking along +Z, with a
+// Back, behind the camera), Phone (a Gadget), and Eye: the main camera at the origin looking along +Z, with a
 // Watcher. Build index 1 "Second": one object, Other.
 void registerTestScenes(Runtime& runtime);
 
