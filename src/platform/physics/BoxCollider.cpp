@@ -1,5 +1,7 @@
 #include "platform/physics/BoxCollider.h"
 
+#include "platform/scene/FieldValues.h"
+
 namespace cardgame {
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {

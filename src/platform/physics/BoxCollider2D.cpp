@@ -1,5 +1,7 @@
 #include "platform/physics/BoxCollider2D.h"
 
+#include "platform/scene/FieldValues.h"
+
 namespace cardgame {
 
 void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/FieldValues.h"
+
 namespace cardgame {
 
 void CircleCollider2D::describe(TypeBuilder<CircleCollider2D>& t) {

@@ -161,6 +161,18 @@ PhysicsSceneSync::Placement PhysicsSceneSync::placementOf(Collider& collider) co
     return p;
 }
 
+void PhysicsSceneSync::remember(Collider& collider) {
+    const Transform& t = collider.transform();
+    collider.link_.rotation = t.rotation();
+    collider.link_.position = t.position() + collider.link_.rotation * (collider.center * t.lossyScale());
+}
+
+BodyId PhysicsSceneSync::dynamicBodyOf(const RigidBody& body) const {
+    const Collider* c = body.carrier_.collider.get();
+    if (!c || c->link_.body.isNull() || world_.desc(c->link_.body).type != BodyType::Dynamic) return {};
+    return c->link_.body;
+}
+
 void PhysicsSceneSync::syncCollider(Collider& collider) {
     ColliderLink& link = collider.link_;
     const Placement p = placementOf(collider);
@@ -186,7 +198,7 @@ void PhysicsSceneSync::syncCollider(Collider& collider) {
 
 void PhysicsSceneSync::applyPending(RigidBody& body) {
     RigidBody::Carrier& carrier = body.carrier_;
-    const BodyId id = body.dynamicBody();
+    const BodyId id = dynamicBodyOf(body);
     if (!id.isNull()) {
         if (carrier.velocity) world_.setVelocity(id, *carrier.velocity);
         if (carrier.angularVelocity) world_.setAngularVelocity(id, *carrier.angularVelocity);
@@ -201,7 +213,7 @@ void PhysicsSceneSync::applyPending(RigidBody& body) {
 }
 
 void PhysicsSceneSync::writeBack(RigidBody& body) {
-    const BodyId id = body.dynamicBody();
+    const BodyId id = dynamicBodyOf(body);
     if (id.isNull() || world_.isSleeping(id)) return;
     Collider& collider = *body.carrier_.collider;
     const Vec3 position = world_.position(id);
@@ -209,10 +221,9 @@ void PhysicsSceneSync::writeBack(RigidBody& body) {
     const Quat objectRotation = glm::normalize(rotation * glm::inverse(body.carrier_.offsetRotation));
     body.transform().setPositionAndRotation(position - objectRotation * body.carrier_.offsetPosition,
                                             objectRotation);
-    // Remember what the Transform says now (it may round), so the next step sees no move by the game.
-    const Placement p = placementOf(collider);
-    collider.link_.position = p.position;
-    collider.link_.rotation = p.rotation;
+    // What the Transform says now (it may round) is what the next step must find, or it is a move by
+    // the game.
+    remember(collider);
 }
 
 }  // namespace cardgame

@@ -48,6 +48,9 @@ class PhysicsSceneSync {
     const GameObject* nearestBodyObject(const GameObject& object) const;
     Collider* chooseCarrier(RigidBody& body) const;
     Placement placementOf(Collider& collider) const;
+    // Keeps the pose the collider's Transform gives its body, to tell the game's moves from ours.
+    static void remember(Collider& collider);
+    BodyId dynamicBodyOf(const RigidBody& body) const;
     void syncCollider(Collider& collider);
     void applyPending(RigidBody& body);
     void writeBack(RigidBody& body);

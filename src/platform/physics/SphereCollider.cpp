@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/FieldValues.h"
+
 namespace cardgame {
 
 void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {

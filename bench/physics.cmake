@@ -1,0 +1,1 @@
+cardgame_bench(physics ${CMAKE_CURRENT_LIST_DIR}/physics.cpp)
