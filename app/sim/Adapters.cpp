@@ -14,6 +14,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Camera.h"
+#include "platform/services/AdMediation.h"
+#include "platform/services/ServiceSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
@@ -71,10 +73,22 @@ Vec2 touchPoint(Runtime& runtime, GameObject& object) {
 }
 
 // Plays the first frame of an injected press and checks the tap router gave it to the object.
-void pressOnto(Runtime& runtime, Input& input, GameObject& object, const std::string& doing) {
+void pressOnto(Runtime& runtime, Input& input, GameObject& object) {
     runtime.frame();
-    if (input.taps().pressed().get() != &object)
-        throw NotAvailable(doing + " (the tap router did not give the press to " + object.path() + ")");
+    const Ref<GameObject> pressed = input.taps().pressed();
+    if (pressed.get() != &object)
+        throw Failure("the press did not reach " + object.path() + " (the tap router gave it to " +
+                      (pressed ? pressed->path() : std::string("nothing")) + ")");
+}
+
+// The control of type T on the object, or a Failure saying what the object is instead.
+template <class T>
+T& control(GameObject& object, const char* what) {
+    if (Ref<T> found = object.getComponent<T>()) return *found;
+    std::string carried;
+    for (const auto& c : object.components()) carried += (carried.empty() ? "" : ", ") + c->typeInfo().name;
+    throw Failure(object.path() + " is not " + what +
+                  (carried.empty() ? std::string(" (it carries nothing)") : " (it carries " + carried + ")"));
 }
 
 }  // namespace
@@ -88,9 +102,10 @@ void Records::append(const Records& more) {
 
 // ---- a run ----
 
-void prepareOptions(RuntimeOptions& options, const RunSetup& setup) { options.reachable = setup.reachable; }
-
-void prepareRun(Runtime&, const RunSetup&) {}
+void prepareRun(Runtime& runtime, const std::string& probeUrl) {
+    // Never the real network: a script's probe gets what its `probe` lines say.
+    runtime.service<ServiceSettings>().probe.url = probeUrl;
+}
 
 // ---- saved settings ----
 
@@ -102,28 +117,19 @@ int readSetting(Runtime& runtime, const std::string& key) { return runtime.servi
 // ---- device ----
 
 void setReachable(Runtime& runtime, bool reachable) { runtime.service<Reachability>().setForced(reachable); }
-void useProbeServer(Runtime&, const std::string& url) {
-    throw NotAvailable("the connectivity probe (the runner's server answers at " + url + ")");
-}
 bool landscape(Runtime& runtime) { return runtime.service<ScreenOrientation>().landscape(); }
 
 // ---- the advert stand-in ----
 
-bool setAdFill(Runtime&, bool) { return false; }
-bool setAdLatency(Runtime&, double) { return false; }
-bool setAdFailures(Runtime&, int) { return false; }
+void setAdFill(Runtime& runtime, bool fill) { runtime.service<AdMediation>().setFill(fill); }
+void setAdLoadSeconds(Runtime& runtime, double seconds) { runtime.service<AdMediation>().setLoadSeconds(seconds); }
+void failAdLoads(Runtime& runtime, int count) { runtime.service<AdMediation>().failNextLoads(count); }
+int adFailuresLeft(Runtime& runtime) {
+    const auto* ads = runtime.findService<AdMediation>();
+    return ads ? ads->forcedFailuresLeft() : 0;
+}
 
 // ---- widgets ----
-
-// The control of type T on the object, or a Failure saying what the object is instead.
-template <class T>
-T& control(GameObject& object, const char* what) {
-    if (Ref<T> found = object.getComponent<T>()) return *found;
-    std::string carried;
-    for (const auto& c : object.components()) carried += (carried.empty() ? "" : ", ") + c->typeInfo().name;
-    throw Failure(object.path() + " is not " + what +
-                  (carried.empty() ? std::string(" (it carries nothing)") : " (it carries " + carried + ")"));
-}
 
 void click(GameObject& object) {
     Button& button = control<Button>(object, "a button");
@@ -172,7 +178,7 @@ void tap(Runtime& runtime, GameObject& object) {
     const Vec2 point = touchPoint(runtime, object);
     Input& input = runtime.service<Input>();
     input.tap(point);
-    pressOnto(runtime, input, object, "tapping objects");
+    pressOnto(runtime, input, object);
     playInjectedInput(runtime, input);
 }
 
@@ -185,7 +191,7 @@ void drag(Runtime& runtime, GameObject& object, GameObject& onto) {
     input.press(from);
     input.moveTo(to, kDragSeconds);
     input.release();
-    pressOnto(runtime, input, object, "dragging objects");
+    pressOnto(runtime, input, object);
     playInjectedInput(runtime, input);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Every binding of the runner to the runtime's services lives here, one small function per need, so
-// the commands stay the same while the services behind them grow. A function whose service has not
-// been built yet throws NotAvailable.
+// the commands stay the same while the services behind them change. A function that cannot do what
+// the script asks throws Failure.
 
 #include <optional>
 #include <string>
@@ -14,14 +14,8 @@
 namespace cardgame::sim::adapters {
 
 // ---- a run ----
-// Settles a new run before its first scene: the probe's address and the reachability the script
-// asked for.
-struct RunSetup {
-    std::string probeUrl;
-    std::optional<bool> reachable;
-};
-void prepareOptions(RuntimeOptions& options, const RunSetup& setup);
-void prepareRun(Runtime& runtime, const RunSetup& setup);
+// Settles a new run before its first scene: the connectivity probe asks the runner's server.
+void prepareRun(Runtime& runtime, const std::string& probeUrl);
 
 // ---- saved settings ----
 void writeSetting(Runtime& runtime, const std::string& key, int value);
@@ -29,14 +23,14 @@ int readSetting(Runtime& runtime, const std::string& key);
 
 // ---- device ----
 void setReachable(Runtime& runtime, bool reachable);
-// Tells the connectivity probe that the runner's server is where it asks.
-void useProbeServer(Runtime& runtime, const std::string& url);
 bool landscape(Runtime& runtime);
 
-// ---- the advert stand-in: false while it does not exist (the setting then does nothing) ----
-bool setAdFill(Runtime& runtime, bool fill);
-bool setAdLatency(Runtime& runtime, double seconds);
-bool setAdFailures(Runtime& runtime, int count);
+// ---- the advert stand-in ----
+void setAdFill(Runtime& runtime, bool fill);
+void setAdLoadSeconds(Runtime& runtime, double seconds);
+void failAdLoads(Runtime& runtime, int count);
+// Forced load failures the run's network has not used yet (0 when it never started).
+int adFailuresLeft(Runtime& runtime);
 
 // ---- widgets ----
 // Clicks a button as a player would; a Failure says why it cannot be clicked.

@@ -138,7 +138,7 @@ void execute(Session& s, const cmd::ExpectLog& c) {
 }
 
 void execute(Session& s, const cmd::ExpectCue& c) {
-    if (!adapters::recordsPlays(s.runtime())) throw NotAvailable("the audio recorder");
+    if (!adapters::recordsPlays(s.runtime())) throw Failure("this run's sound goes to speakers, so no plays are recorded");
     std::string sourcePath;
     if (c.object) {
         const ObjectQuery query(s.runtime());

@@ -12,12 +12,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A command whose runtime piece has not been built yet.
-class NotAvailable : public Failure {
-public:
-    explicit NotAvailable(const std::string& what) : Failure("not available yet: " + what) {}
-};
-
 inline Failure expectationFailed(const std::string& expected, const std::string& found) {
     return Failure("expected " + expected + ", found " + found);
 }

@@ -16,11 +16,14 @@ void Session::startRun() {
     options.dataDir = dataDir_;
     options.headless = true;
     options.seed = seed_;
-    const adapters::RunSetup setup{probe_.url(), reachable_};
-    adapters::prepareOptions(options, setup);
+    options.reachable = reachable_;
     runtime_ = std::make_unique<Runtime>(options);
     registerScenes_(*runtime_);
-    adapters::prepareRun(*runtime_, setup);
+    adapters::prepareRun(*runtime_, probe_.url());
+    // The advert network keeps the behaviour the script gave it, as a real one would across launches.
+    if (adFill_) adapters::setAdFill(*runtime_, *adFill_);
+    if (adLoadSeconds_) adapters::setAdLoadSeconds(*runtime_, *adLoadSeconds_);
+    if (adFailures_) adapters::failAdLoads(*runtime_, adFailures_);
 }
 
 void Session::seed(uint64_t seed) {
@@ -32,6 +35,18 @@ void Session::setReachable(bool reachable) {
     reachable_ = reachable;
     adapters::setReachable(*runtime_, reachable);
 }
+
+void Session::setAdFill(bool fill) {
+    adFill_ = fill;
+    adapters::setAdFill(*runtime_, fill);
+}
+
+void Session::setAdLoadSeconds(double seconds) {
+    adLoadSeconds_ = seconds;
+    adapters::setAdLoadSeconds(*runtime_, seconds);
+}
+
+void Session::failAdLoads(int count) { adapters::failAdLoads(*runtime_, count); }
 
 void Session::checkSceneExists(int buildIndex) {
     if (runtime_->sceneList().has(buildIndex)) return;
@@ -63,6 +78,7 @@ void Session::relaunch() {
     runtime_->quit();
     for (auto& line : runtime_->log().lines()) earlierLog_.push_back(std::move(line));
     earlierRecords_.append(adapters::records(*runtime_));
+    adFailures_ = adapters::adFailuresLeft(*runtime_);
     runtime_.reset();
     launched_ = false;
     startRun();

@@ -30,9 +30,12 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
     ProbeServer& probe() { return probe_; }
 
-    // The seed and reachability for this run and the ones after it.
+    // The seed, reachability and advert network for this run and the ones after it.
     void seed(uint64_t seed);
     void setReachable(bool reachable);
+    void setAdFill(bool fill);
+    void setAdLoadSeconds(double seconds);
+    void failAdLoads(int count);
 
     // Starts the application at build index 0; the first time only.
     void launch();
@@ -56,6 +59,9 @@ private:
     ProbeServer probe_;
     uint64_t seed_;
     std::optional<bool> reachable_;
+    std::optional<bool> adFill_;
+    std::optional<double> adLoadSeconds_;
+    int adFailures_ = 0;  // still to come when a relaunch starts the next run
     std::unique_ptr<Runtime> runtime_;
     bool launched_ = false;
     std::vector<std::string> earlierLog_;

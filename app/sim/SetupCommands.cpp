@@ -1,5 +1,4 @@
 #include "sim/Commands.h"
-#include "sim/Failure.h"
 
 namespace cardgame::sim {
 
@@ -9,17 +8,16 @@ void execute(Session& s, const cmd::Setting& c) { adapters::writeSetting(s.runti
 
 void execute(Session& s, const cmd::Reachable& c) { s.setReachable(c.on); }
 
-// Until the advert stand-in exists these lines are accepted and change nothing.
-void execute(Session& s, const cmd::AdsFill& c) { adapters::setAdFill(s.runtime(), c.on); }
-void execute(Session& s, const cmd::AdsLatency& c) { adapters::setAdLatency(s.runtime(), c.seconds); }
-void execute(Session& s, const cmd::AdsFail& c) { adapters::setAdFailures(s.runtime(), c.count); }
+void execute(Session& s, const cmd::AdsFill& c) { s.setAdFill(c.on); }
+void execute(Session& s, const cmd::AdsLatency& c) { s.setAdLoadSeconds(c.seconds); }
+void execute(Session& s, const cmd::AdsFail& c) { s.failAdLoads(c.count); }
 
+// Every run of the script asks the runner's server; this changes what it answers.
 void execute(Session& s, const cmd::Probe& c) {
     if (c.status)
         s.probe().answer(*c.status);
     else
         s.probe().goDown();
-    adapters::useProbeServer(s.runtime(), s.probe().url());
 }
 
 void execute(Session& s, const cmd::Launch&) { s.launch(); }

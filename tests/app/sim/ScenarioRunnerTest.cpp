@@ -87,7 +87,19 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
          "call Phone Gadget.Toast \"Saved\"\nexpect toast \"Saved\"\ncall Phone Gadget.Buzz\n"
          "call Phone Gadget.Buzz\nexpect vibrations 2\nrelaunch\nexpect vibrations 2\ncall Phone Gadget.Buzz\n"
          "expect vibrations 3\nexpect toast \"Saved\"\nclear\nexpect vibrations 0\nexpect nolog \"never\"\n"},
-        {"ads lines do nothing yet", "ads fill off\nads latency 2\nads fail 3\nlaunch\nads fill on\n"},
+        // The advert network keeps what the script said across a relaunch; failures are used up.
+        {"ads", "ads fill off\nads latency 2\nads fail 3\nlaunch\nexpect field Phone Gadget.adFill false\n"
+                "expect field Phone Gadget.adLoadSeconds 2\nexpect field Phone Gadget.adFailuresLeft 3\n"
+                "ads fill on\nrelaunch\nexpect field Phone Gadget.adFill true\n"
+                "expect field Phone Gadget.adLoadSeconds 2\nexpect field Phone Gadget.adFailuresLeft 3\n"},
+        // The probe asks the runner's own server, which answers what the script says, across relaunches.
+        {"probe", "launch\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus 200\n"
+                  "probe 503\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus 503\n"
+                  "probe down\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus -1\n"
+                  "relaunch\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus -1\n"
+                  "probe 204\nreachable off\ncall Phone Gadget.Probe\nframes 2\n"
+                  "expect field Phone Gadget.probeStatus -1\nreachable on\ncall Phone Gadget.Probe\nframes 2\n"
+                  "expect field Phone Gadget.probeStatus 204\n"},
     };
     for (const auto& [name, text] : scripts) {
         const Outcome o = runScripts({{name, text}});
@@ -159,14 +171,12 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         {"type Title \"x\"", "t.sim:2: Canvas/Title is not an input field (it carries RectTransform, Text)"},
         {"slide Name 1", "t.sim:2: Canvas/Name is not a slider (it carries RectTransform, InputField)"},
         {"expect text Board \"x\"", "t.sim:2: Board shows no text"},
-        // Pieces of the runtime not built yet say so.
         {"tap Far", "t.sim:2: Far has no enabled collider to touch"},
         {"tap Panel", "t.sim:2: Panel is not active"},
         {"tap Back", "t.sim:2: Back is behind the main camera"},
         {"tap Hidden", "t.sim:2: Crate is in front of Hidden"},
         {"drag Hidden Far", "t.sim:2: Crate is in front of Hidden"},
         {"drag Crate Back", "t.sim:2: Back is behind the main camera"},
-        {"probe 503", "t.sim:2: not available yet: the connectivity probe (the runner's server answers at http://127.0.0.1:"},
     };
     for (const auto& [line, message] : cases) {
         const Outcome o = runScript("launch\n" + line + "\n");

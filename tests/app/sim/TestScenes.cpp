@@ -10,6 +10,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
+#include "platform/services/AdMediation.h"
+#include "platform/services/HttpClient.h"
+#include "platform/services/ServiceSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
@@ -68,11 +71,23 @@ void Touchable::describe(TypeBuilder<Touchable>& t) {
 void Gadget::describe(TypeBuilder<Gadget>& t) {
     t.name("Gadget");
     t.field("online", [](const Gadget& g) { return g.runtime().service<Reachability>().reachable(); });
+    t.field("adFill", [](const Gadget& g) { return g.runtime().service<AdMediation>().behaviour().fill; });
+    t.field("adLoadSeconds", [](const Gadget& g) { return g.runtime().service<AdMediation>().behaviour().loadSeconds; });
+    t.field("adFailuresLeft", [](const Gadget& g) { return g.runtime().service<AdMediation>().forcedFailuresLeft(); });
+    t.field("probeStatus", &Gadget::probeStatus);
+    t.operation("Probe", &Gadget::Probe);
     t.operation("Save", &Gadget::Save);
     t.operation("Open", &Gadget::Open);
     t.operation("Toast", &Gadget::Toast);
     t.operation("Buzz", &Gadget::Buzz);
     t.operation("Portrait", &Gadget::Portrait);
+}
+
+void Gadget::Probe() {
+    Ref<Gadget> self(this);
+    runtime().service<HttpClient>().get(runtime().service<ServiceSettings>().probe.url, [self](const HttpResult& r) {
+        if (self) self->probeStatus = r.networkError ? -1 : r.responseCode;
+    });
 }
 
 void Gadget::Save(int cash) { runtime().service<SavedSettings>().setInt("Cash", cash); }

@@ -62,7 +62,11 @@ public:
 // Works the device services the way game code does.
 class Gadget : public Component {
 public:
+    long probeStatus = 0;  // -1 when the last probe got no answer
+
     static void describe(TypeBuilder<Gadget>& t);
+    // Asks the connectivity probe's address, as the game's internet check does.
+    void Probe();
     void Save(int cash);
     void Open(std::string url);
     void Toast(std::string text);
