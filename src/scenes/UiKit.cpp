@@ -1,0 +1,74 @@
+#include "scenes/UiKit.h"
+
+#include "platform/ui/Canvas.h"
+
+namespace cardgame {
+
+GameObject& UiKit::canvas(std::string name, Vec2 referenceResolution, int sortOrder) {
+    GameObject& object = runtime_.createObject(std::move(name));
+    Canvas& canvas = object.addComponent<Canvas>();
+    canvas.referenceResolution = referenceResolution;
+    canvas.matchWidthOrHeight = 0.5f;
+    canvas.sortOrder = sortOrder;
+    object.addComponent<RectTransform>();
+    return object;
+}
+
+GameObject& UiKit::node(std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject& object = runtime_.createObject(std::move(name), &parent);
+    RectTransform& rect = object.addComponent<RectTransform>();
+    rect.setAnchors(anchor, anchor);
+    rect.pivot = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+GameObject& UiKit::fill(std::string name, GameObject& parent) {
+    GameObject& object = runtime_.createObject(std::move(name), &parent);
+    object.addComponent<RectTransform>().stretchToParent();
+    return object;
+}
+
+Image& UiKit::panel(std::string name, GameObject& parent, Vec4 colour) {
+    Image& image = fill(std::move(name), parent).addComponent<Image>();
+    image.colour = colour;
+    return image;
+}
+
+Image& UiKit::image(std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, Vec4 colour,
+                    Sprite sprite) {
+    Image& image = node(std::move(name), parent, anchor, position, size).addComponent<Image>();
+    image.colour = colour;
+    image.sprite = std::move(sprite);
+    return image;
+}
+
+Text& UiKit::text(std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, std::string value,
+                  float fontSize, TextAlign align, Vec4 colour) {
+    Text& text = node(std::move(name), parent, anchor, position, size).addComponent<Text>();
+    text.text = std::move(value);
+    text.fontSize = fontSize;
+    text.alignment = align;
+    text.colour = colour;
+    text.raycastTarget = false;
+    return text;
+}
+
+Button& UiKit::button(std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
+                      std::string label, Component& target, std::string operation, Vec4 colour) {
+    GameObject& object = node(std::move(name), parent, anchor, position, size);
+    object.addComponent<Image>().colour = colour;
+    Button& button = object.addComponent<Button>();
+    button.onClick.bind(target, std::move(operation));
+    GameObject& labelObject = fill("Label", object);
+    Text& text = labelObject.addComponent<Text>();
+    text.text = std::move(label);
+    text.fontSize = std::min(40.0f, size.y * 0.45f);
+    text.alignment = TextAlign::MiddleCenter;
+    text.colour = {1, 1, 1, 1};
+    text.raycastTarget = false;
+    return button;
+}
+
+}  // namespace cardgame

@@ -1,0 +1,141 @@
+#include "core/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Prefs.h"
+#include "platform/audio/AudioService.h"
+#include "support/World.h"
+
+namespace cardgame::testing {
+namespace {
+
+// A store manager with its HUD widgets and the cues it plays, and nothing else.
+struct Store {
+    World world;
+    GameManager* manager = nullptr;
+    Ref<GameObject> levelUp;
+
+    explicit Store(std::vector<std::pair<const SettingKey*, int>> settings = {}) {
+        for (auto& [key, value] : settings) writeSetting(world.runtime(), *key, value);
+        Runtime::Batch batch(world.runtime());
+        GameObject& object = world.object("GameManager");
+        manager = &object.addComponent<GameManager>();
+        auto text = [&](const char* name) { return Ref<Text>(world.object(name, &object).addComponent<Text>()); };
+        manager->CashTxt = text("CashTxt");
+        manager->StoreLevelCounter = text("StoreLevelCounter");
+        manager->energyTxt = text("energyTxt");
+        manager->DayTxt = text("DayTxt");
+        manager->StoreFillBar = Ref<Image>(world.object("Bar", &object).addComponent<Image>());
+        levelUp = Ref<GameObject>(world.object("levelUpPanel", &object));
+        levelUp->setActive(false);
+        manager->levelUpPanel = levelUp;
+        for (const auto& [name, member] : GameManager::cues())
+            manager->*member = Ref<AudioSource>(world.object(name, &object).addComponent<AudioSource>(AudioClip{name, 0.5}));
+    }
+    int setting(const SettingKey& key) { return readSetting(world.runtime(), key); }
+    int plays(const std::string& clip) {
+        int n = 0;
+        for (const auto& play : world->service<AudioService>().recorder()->plays())
+            if (play.clip == clip) ++n;
+        return n;
+    }
+};
+
+TEST(GameManager, FreshInstallShowsZeroCashDayOneAndLevelOne) {
+    Store store;
+    store.world.frames(1);
+    EXPECT_EQ(store.manager->CashTxt->text, "$ 0.00");
+    EXPECT_EQ(store.manager->DayTxt->text, "Day 01");
+    EXPECT_EQ(store.manager->StoreLevelCounter->text, "Store Level 1");
+    EXPECT_EQ(store.manager->energyTxt->text, "0");
+    EXPECT_EQ(store.setting(keys::StoreLevel), 1);
+    EXPECT_EQ(store.setting(keys::Day), 1);
+    EXPECT_TRUE(GameManager::CheckStatus(store.world.runtime()));
+}
+
+TEST(GameManager, LevelBarRaisesOneLevelPerCallOnlyWhileStarted) {
+    struct Case {
+        int earned, start, add;
+        int earnedAfter, levelAfter;
+        float fillAfter;
+        bool panel;
+    };
+    const Case cases[] = {
+        {100, 1, 150, 50, 2, 0.25f, true},
+        {150, 1, 300, 250, 2, 1.0f, true},  // one level per call; the rest waits in EarnedCash
+        {150, 0, 300, 250, 1, 1.0f, false},  // not started: the 200 still go, the level stays
+        {0, 1, 50, 50, 1, 0.25f, false},
+    };
+    for (const auto& c : cases) {
+        Store store({{&keys::EarnedCash, c.earned}, {&keys::Start, c.start}});
+        store.world.run(1.2);  // entry: the bar settles on what was earned before
+        const int levelBefore = store.setting(keys::StoreLevel);
+        store.manager->AddCash(c.add);
+        store.world.run(1.2);
+        EXPECT_EQ(store.setting(keys::EarnedCash), c.earnedAfter) << c.earned << "+" << c.add;
+        EXPECT_EQ(store.setting(keys::StoreLevel) - levelBefore, c.levelAfter - 1) << c.earned << "+" << c.add;
+        EXPECT_NEAR(store.manager->StoreFillBar->fillAmount(), c.fillAfter, 1e-4) << c.earned << "+" << c.add;
+        EXPECT_EQ(store.levelUp->activeSelf(), c.panel) << c.earned << "+" << c.add;
+        EXPECT_EQ(store.setting(keys::Cash), c.add);
+    }
+}
+
+TEST(GameManager, ARemainderOfTwoHundredRaisesTheLevelAtTheNextCashChange) {
+    Store store({{&keys::EarnedCash, 150}, {&keys::Start, 1}});
+    store.world.frames(1);
+    store.manager->AddCash(300);
+    store.world.run(1.2);
+    ASSERT_EQ(store.setting(keys::StoreLevel), 2);
+    store.manager->AddCash(0);
+    store.world.run(1.2);
+    EXPECT_EQ(store.setting(keys::StoreLevel), 3);
+    EXPECT_EQ(store.setting(keys::EarnedCash), 50);
+    EXPECT_EQ(store.plays("LevelUPFx"), 2);
+    EXPECT_EQ(store.plays("CheckOutFx"), 2);
+}
+
+TEST(GameManager, ReduceCashAboveTheShownCashChangesNothing) {
+    Store store({{&keys::Cash, 40}, {&keys::EarnedCash, 30}});
+    store.world.frames(1);
+    store.manager->ReduceCash(50);
+    EXPECT_EQ(store.setting(keys::Cash), 40);
+    EXPECT_TRUE(store.world->log().contains("Amount greter than cash available"));
+    store.manager->ReduceCash(25);
+    EXPECT_EQ(store.setting(keys::Cash), 15);
+    EXPECT_EQ(store.manager->CashTxt->text, "$ 15.00");
+    EXPECT_EQ(store.setting(keys::EarnedCash), 30) << "spending never lowers the level progress";
+}
+
+TEST(GameManager, DayShowsAtLeastTwoDigits) {
+    const std::pair<int, const char*> cases[] = {{1, "Day 01"}, {7, "Day 07"}, {10, "Day 10"}, {123, "Day 123"}};
+    for (auto [day, text] : cases) EXPECT_EQ(GameManager::dayText(day), text);
+    Store store({{&keys::Day, 6}});
+    store.world.frames(1);
+    store.manager->UpdateDay();
+    EXPECT_EQ(store.manager->DayTxt->text, "Day 07");
+}
+
+TEST(GameManager, EnergyAndTheStartedFlag) {
+    Store store;
+    store.world.frames(1);
+    store.manager->UpdateEnergy(10);
+    EXPECT_EQ(store.manager->energyTxt->text, "10");
+    store.manager->StartCheck();
+    EXPECT_EQ(store.setting(keys::Start), 1);
+    store.manager->gameObject().setActive(false);
+    EXPECT_EQ(store.setting(keys::Start), 0) << "leaving the store ends the started state";
+}
+
+TEST(GameManager, FirstManagerStaysTheInstanceUntilItIsGone) {
+    Store store;
+    Ref<GameManager> first(store.manager);
+    GameManager& second = store.world.object("Second").addComponent<GameManager>();
+    EXPECT_EQ(GameManager::instance(store.world.runtime()), first);
+    store.world->destroyNow(Ref<GameObject>(first->gameObject()));
+    GameManager& third = store.world.object("Third").addComponent<GameManager>();
+    EXPECT_EQ(GameManager::instance(store.world.runtime()).get(), &third);
+    (void)second;
+}
+
+}  // namespace
+}  // namespace cardgame::testing
