@@ -126,7 +126,8 @@ bool SavedSettings::saving() const {
 }
 
 std::filesystem::path SavedSettings::file() const {
-    return DataDirectory::resolve(runtime_.options().dataDir) / kFileName;
+    const auto directory = DataDirectory::resolve(runtime_.options().dataDir);
+    return directory.empty() ? directory : directory / kFileName;
 }
 
 int SavedSettings::checkpointsCompleted() const {

@@ -41,6 +41,7 @@ class SavedSettings {
 
     // False once play goes on in memory only (no data directory, read-only, full or locked disk).
     bool saving() const;
+    // Where the settings are kept; empty when there is no data directory.
     std::filesystem::path file() const;
     // Checkpoints the worker thread has finished (for the benchmark and tests).
     int checkpointsCompleted() const;
