@@ -130,7 +130,7 @@ struct PhysicsWorld::Impl {
         const BodyDesc& b = bodies[j].desc;
         if (a.group != 0 && a.group == b.group) return false;
         if (a.trigger || b.trigger) return true;
-        return a.type == BodyType::Dynamic || b.type == BodyType::Dynamic;
+        return a.type != BodyType::Static || b.type != BodyType::Static;
     }
 
     Body& get(BodyId id) {
@@ -224,7 +224,7 @@ struct PhysicsWorld::Impl {
             const BodyDesc& da = bodies[ia].desc;
             const BodyDesc& db = bodies[ib].desc;
             const bool trigger = da.trigger || db.trigger;
-            if (!trigger && da.type != BodyType::Dynamic && db.type != BodyType::Dynamic) continue;
+            if (!trigger && da.type == BodyType::Static && db.type == BodyType::Static) continue;
             int deepest = -1;
             for (int k = 0; k < m->getNumContacts(); ++k)
                 if (deepest < 0 ||

@@ -80,5 +80,26 @@ TEST(RigidBody, MovingTheTransformOfARestingBodyWakesItThere) {
     EXPECT_EQ(t.log->size(), 4u);  // landed again
 }
 
+// Moves its object toward +X by 0.05 before every physics step, as navigation moves a character.
+class Stroller : public Component {
+  public:
+    void fixedUpdate() override { transform().translate({0.05f, 0, 0}, Space::World); }
+};
+
+TEST(RigidBody, KinematicBodyWalkingIntoAWallCollidesWithIt) {
+    PhysicsScene scene;
+    GameObject& wall = scene.box("LeftBoundry", {2, 1, 0}, {0.2f, 2, 4});
+    wall.addComponent<ContactLog>(scene.log);
+    GameObject& walker = scene.box("Walker", {0.02f, 1, 0}, Vec3(0.5f));
+    walker.addComponent<RigidBody>().isKinematic = true;
+    walker.addComponent<Stroller>();
+    walker.addComponent<ContactLog>(scene.log);
+    scene.world.frames(60);
+    // It walks from its second frame on, so in frame n it is at x = 0.02 + 0.05 (n - 1); its front
+    // passes the wall's face at 1.9 in frame 34 (x = 1.67). Walking on through, it hits only once.
+    EXPECT_EQ(*scene.log,
+              (std::vector<std::string>{"34 LeftBoundry hit Walker", "34 Walker hit LeftBoundry"}));
+}
+
 }  // namespace
 }  // namespace cardgame::testing
