@@ -116,13 +116,15 @@ SettingsDatabase::SettingsDatabase(std::filesystem::path file) : file_(std::move
         }
         closeConnection();
         if (result == Attempt::Busy) {
+            loaded_.clear();
             problems_.push_back(where + " is locked by another process (" + reason +
                                 "); play goes on in memory and nothing is saved this run.");
             state_ = State::Locked;
             return;
         }
         if (result == Attempt::Unwritable) {
-            const bool kept = readOnlyFallback();
+            // The values may have been read before the first write was refused.
+            const bool kept = !loaded_.empty() || readOnlyFallback();
             problems_.push_back("Saved settings: cannot write " + file_.string() + " (" + reason +
                                 "); play goes on in memory" + (kept ? " from the saved values" : "") +
                                 " and changes are not saved.");
@@ -160,6 +162,7 @@ SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
         if (isBusy(rc)) return Attempt::Busy;
         return Attempt::Unwritable;
     };
+    loaded_.clear();
     int rc = sqlite3_open_v2(file_.c_str(), &db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return classify(rc);

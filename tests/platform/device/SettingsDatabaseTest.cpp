@@ -67,6 +67,19 @@ TEST(SettingsDatabase, AnUnusableFileIsMovedAsideReportedAndTheGameStartsFresh) 
              raw.exec(
                  "CREATE TABLE settings (name TEXT, amount REAL); INSERT INTO settings VALUES ('Cash', 1.5)");
          }},
+        {"a settings table that reads well but has no unique key",
+         [](const fs::path& file) {
+             RawDatabase raw(file);
+             raw.exec(
+                 "CREATE TABLE settings (key TEXT, value INTEGER); INSERT INTO settings VALUES ('Cash', "
+                 "100)");
+         }},
+        {"another program's database",
+         [](const fs::path& file) {
+             RawDatabase raw(file);
+             raw.exec(
+                 "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('Cash', 100)");
+         }},
     };
     World world;
     const fs::path file = settingsFile(world.dataDir());
