@@ -5,12 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include <tweeny/easing.h>
-
 namespace cardgame::ease {
 namespace {
-
-using E = tweeny::easing;
 
 const std::array<std::pair<Ease, std::string_view>, 20> kNames{{
     {Ease::Linear, "Linear"},           {Ease::InQuad, "InQuad"},
@@ -38,56 +34,6 @@ float flash(float t, float flashes, float period) {
     const float p = std::clamp(period, -1.0f, 1.0f);
     const float weight = p >= 0 ? 1 - p * t : 1 + p * (1 - t);
     return wave * weight;
-}
-
-float evaluate(Ease ease, float t, float flashes, float flashPeriod) {
-    if (ease == Ease::Flash) return flash(t, flashes, flashPeriod);
-    // The ends are exact, whatever rounding the curves have there.
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
-    switch (ease) {
-        case Ease::Linear:
-            return E::linear.run(t, 0.0f, 1.0f);
-        case Ease::InQuad:
-            return E::quadraticIn.run(t, 0.0f, 1.0f);
-        case Ease::OutQuad:
-            return E::quadraticOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutQuad:
-            return E::quadraticInOut.run(t, 0.0f, 1.0f);
-        case Ease::InCubic:
-            return E::cubicIn.run(t, 0.0f, 1.0f);
-        case Ease::OutCubic:
-            return E::cubicOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutCubic:
-            return E::cubicInOut.run(t, 0.0f, 1.0f);
-        case Ease::InSine:
-            return E::sinusoidalIn.run(t, 0.0f, 1.0f);
-        case Ease::OutSine:
-            return E::sinusoidalOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutSine:
-            return E::sinusoidalInOut.run(t, 0.0f, 1.0f);
-        case Ease::InBack:
-            return E::backIn.run(t, 0.0f, 1.0f);
-        case Ease::OutBack:
-            return E::backOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutBack:
-            return E::backInOut.run(t, 0.0f, 1.0f);
-        case Ease::InElastic:
-            return E::elasticIn.run(t, 0.0f, 1.0f);
-        case Ease::OutElastic:
-            return E::elasticOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutElastic:
-            return E::elasticInOut.run(t, 0.0f, 1.0f);
-        case Ease::InBounce:
-            return E::bounceIn.run(t, 0.0f, 1.0f);
-        case Ease::OutBounce:
-            return E::bounceOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutBounce:
-            return E::bounceInOut.run(t, 0.0f, 1.0f);
-        case Ease::Flash:
-            break;
-    }
-    return t;
 }
 
 std::string_view name(Ease ease) {

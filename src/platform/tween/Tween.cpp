@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/tween/TweenEngine.h"
@@ -16,17 +17,17 @@ Tween Tween::setEase(Ease ease) const {
 }
 
 Tween Tween::setFlash(float flashes, float period) const {
-    if (!active()) return *this;
-    setEase(Ease::Flash);
-    auto& extra = engine_->extra_[engine_->indexOf(id_)];
-    extra.flashes = flashes;
-    extra.flashPeriod = period;
+    if (auto* extra = engine_ ? engine_->extraOf(id_) : nullptr) {
+        setEase(Ease::Flash);
+        extra->flashes = flashes;
+        extra->flashPeriod = period;
+    }
     return *this;
 }
 
 Tween Tween::setDelay(float seconds) const {
     if (auto* tween = engine_ ? engine_->find(id_) : nullptr; tween && !tween->started)
-        tween->delay = seconds > 0 ? seconds : 0;
+        tween->time = -std::max(seconds, 0.0f);
     return *this;
 }
 
@@ -41,7 +42,7 @@ Tween Tween::setSnapping(bool snap) const {
 }
 
 Tween Tween::onComplete(std::function<void()> action) const {
-    if (active()) engine_->extra_[engine_->indexOf(id_)].onComplete = std::move(action);
+    if (auto* extra = engine_ ? engine_->extraOf(id_) : nullptr) extra->onComplete = std::move(action);
     return *this;
 }
 

@@ -25,6 +25,7 @@ class Tween {
     Tween setEase(Ease ease) const;
     // The flash ease with its shape (see ease::flash).
     Tween setFlash(float flashes, float period = 0) const;
+    // Waits this many seconds from now before starting; no effect once the tween has started.
     Tween setDelay(float seconds) const;
     Tween setIgnoreTimeScale(bool ignore = true) const;
     Tween setSnapping(bool snap = true) const;

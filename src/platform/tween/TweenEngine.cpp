@@ -9,27 +9,29 @@ namespace {
 // Durations are authored as floats; a frame that reaches the end up to this close counts as there.
 constexpr double kEpsilon = 1e-5;
 
-Vec4 pack(const Quat& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-
-Quat unpack(const Vec4& v) {
-    Quat q;
-    q.x = v.x;
-    q.y = v.y;
-    q.z = v.z;
-    q.w = v.w;
-    return q;
-}
-
-Vec4 roundEach(const Vec4& v) {
-    return {math::roundHalfEven(v.x), math::roundHalfEven(v.y), math::roundHalfEven(v.z),
-            math::roundHalfEven(v.w)};
+Vec3 roundEach(const Vec3& v) {
+    return {math::roundHalfEven(v.x), math::roundHalfEven(v.y), math::roundHalfEven(v.z)};
 }
 
 bool isRotation(uint8_t kind) {
     return kind == static_cast<uint8_t>(TweenProperty::Rotation) ||
            kind == static_cast<uint8_t>(TweenProperty::LocalRotation);
+}
+
+int axisOf(TweenProperty property) {
+    switch (property) {
+        case TweenProperty::PositionX:
+        case TweenProperty::LocalPositionX:
+            return 0;
+        case TweenProperty::PositionY:
+        case TweenProperty::LocalPositionY:
+            return 1;
+        case TweenProperty::PositionZ:
+        case TweenProperty::LocalPositionZ:
+            return 2;
+        default:
+            return -1;
+    }
 }
 
 }  // namespace
@@ -42,8 +44,8 @@ Tween TweenEngine::start(TweenDef def) {
     Tween tween = transformTween(def.target, def.property, def.to, def.duration);
     if (tween.id_ == 0) return tween;
     Live& live = live_.back();
-    Extra& extra = extra_.back();
-    live.delay = std::max(def.delay, 0.0f);
+    Extra& extra = extras_[live.extra];
+    live.time = -std::max(def.delay, 0.0f);
     live.ease = def.ease;
     live.realTime = def.ignoreTimeScale;
     live.snapping = def.snapping;
@@ -91,52 +93,44 @@ Tween TweenEngine::transformTween(const Ref<GameObject>& target, TweenProperty p
                                   float duration) {
     GameObject* object = target.get();
     if (!object) return {};
-    Vec4 end(to, 0);
-    switch (property) {
-        case TweenProperty::PositionX:
-        case TweenProperty::PositionY:
-        case TweenProperty::PositionZ:
-            end = Vec4(to[static_cast<int>(property) - static_cast<int>(TweenProperty::PositionX)]);
-            break;
-        case TweenProperty::LocalPositionX:
-        case TweenProperty::LocalPositionY:
-        case TweenProperty::LocalPositionZ:
-            end = Vec4(to[static_cast<int>(property) - static_cast<int>(TweenProperty::LocalPositionX)]);
-            break;
-        case TweenProperty::Rotation:
-        case TweenProperty::LocalRotation:
-            end = pack(math::fromEuler(to));
-            break;
-        default:
-            break;
-    }
-    return add(object->handle(), object->handle(), static_cast<uint8_t>(property), end, duration);
+    const int axis = axisOf(property);
+    Tween tween = add(object->handle(), object->handle(), static_cast<uint8_t>(property),
+                      axis < 0 ? to : Vec3(to[axis]), duration);
+    if (isRotation(static_cast<uint8_t>(property)))
+        extras_[live_.back().extra].toRotation = math::fromEuler(to);
+    return tween;
 }
 
 Tween TweenEngine::componentTween(Component* owner, Kind kind, const Vec2& to, float duration,
                                   Accessors accessors) {
     if (!owner) return {};
-    return add(owner->handle(), owner->gameObject().handle(), static_cast<uint8_t>(kind), Vec4(to, 0, 0),
+    return add(owner->handle(), owner->gameObject().handle(), static_cast<uint8_t>(kind), Vec3(to, 0),
                duration, std::move(accessors));
 }
 
-Tween TweenEngine::add(Handle target, Handle object, uint8_t kind, const Vec4& to, float duration,
+Tween TweenEngine::add(Handle target, Handle object, uint8_t kind, const Vec3& to, float duration,
                        Accessors accessors) {
+    uint32_t slot;
+    if (freeExtras_.empty()) {
+        slot = static_cast<uint32_t>(extras_.size());
+        extras_.emplace_back();
+    } else {
+        slot = freeExtras_.back();
+        freeExtras_.pop_back();
+    }
+    extras_[slot].object = object;
+    if (accessors.get) extras_[slot].accessors = std::move(accessors);
+
     const uint64_t id = nextId_++;
-    live_.push_back(Live{.id = id,
-                         .target = target,
+    ids_.push_back(id);
+    live_.push_back(Live{.target = target,
                          .duration = std::max(duration, 0.0f),
-                         .delay = 0,
                          .to = to,
+                         .extra = slot,
                          .kind = kind,
                          .ease = Ease::OutQuad,
                          .realTime = false,
                          .snapping = false});
-    extra_.push_back(Extra{.object = object,
-                           .flashes = ease::kDefaultFlashes,
-                           .flashPeriod = 0,
-                           .onComplete = {},
-                           .accessors = std::move(accessors)});
     return Tween(this, id);
 }
 
@@ -156,141 +150,141 @@ void TweenEngine::advance() {
             markKilled(tween);
             continue;
         }
-        tween.elapsed += tween.realTime ? realDelta : gameDelta;
+        tween.time += tween.realTime ? realDelta : gameDelta;
         if (!tween.started) {
-            if (tween.elapsed < tween.delay - kEpsilon) continue;
-            begin(tween, *target, extra_[i]);
+            if (tween.time < -kEpsilon) continue;
+            begin(tween, *target);
         }
-        const double run = tween.elapsed - tween.delay;
-        if (run >= tween.duration - kEpsilon) {
+        if (tween.time >= tween.duration - kEpsilon) {
             finish(i, *target);
             continue;
         }
-        const float t = static_cast<float>(run / tween.duration);
-        const float share = tween.ease == Ease::Flash
-                                ? ease::flash(t, extra_[i].flashes, extra_[i].flashPeriod)
-                                : ease::evaluate(tween.ease, t);
-        apply(tween, *target, extra_[i], share);
+        const float t = static_cast<float>(tween.time) / tween.duration;
+        if (tween.ease == Ease::Flash) {
+            const Extra& extra = extras_[tween.extra];
+            apply(tween, *target, ease::flash(t, extra.flashes, extra.flashPeriod));
+        } else {
+            apply(tween, *target, ease::evaluate(tween.ease, t));
+        }
     }
 }
 
-void TweenEngine::begin(Live& tween, Object& target, const Extra& extra) {
+void TweenEngine::begin(Live& tween, Object& target) {
     tween.started = true;
+    Extra& extra = extras_[tween.extra];
     if (tween.kind >= static_cast<uint8_t>(Kind::Float)) {
-        tween.from = Vec4(extra.accessors.get(static_cast<Component&>(target)), 0, 0);
+        tween.from = Vec3(extra.accessors.get(static_cast<Component&>(target)), 0);
         return;
     }
     const Transform& t = static_cast<GameObject&>(target).transform();
-    switch (static_cast<TweenProperty>(tween.kind)) {
+    const auto property = static_cast<TweenProperty>(tween.kind);
+    switch (property) {
         case TweenProperty::Position:
-            tween.from = Vec4(t.position(), 0);
+            tween.from = t.position();
             break;
         case TweenProperty::LocalPosition:
-            tween.from = Vec4(t.localPosition(), 0);
+        case TweenProperty::LocalScale:
+            tween.from = property == TweenProperty::LocalScale ? t.localScale() : t.localPosition();
             break;
         case TweenProperty::PositionX:
-            tween.from = Vec4(t.position().x);
-            break;
         case TweenProperty::PositionY:
-            tween.from = Vec4(t.position().y);
-            break;
         case TweenProperty::PositionZ:
-            tween.from = Vec4(t.position().z);
+            tween.from = Vec3(t.position()[axisOf(property)]);
             break;
         case TweenProperty::LocalPositionX:
-            tween.from = Vec4(t.localPosition().x);
-            break;
         case TweenProperty::LocalPositionY:
-            tween.from = Vec4(t.localPosition().y);
-            break;
         case TweenProperty::LocalPositionZ:
-            tween.from = Vec4(t.localPosition().z);
+            tween.from = Vec3(t.localPosition()[axisOf(property)]);
             break;
         case TweenProperty::Rotation:
-            tween.from = pack(t.rotation());
+            extra.fromRotation = t.rotation();
             break;
         case TweenProperty::LocalRotation:
-            tween.from = pack(t.localRotation());
-            break;
-        case TweenProperty::LocalScale:
-            tween.from = Vec4(t.localScale(), 0);
+            extra.fromRotation = t.localRotation();
             break;
     }
 }
 
-void TweenEngine::apply(const Live& tween, Object& target, const Extra& extra, float share) {
-    if (isRotation(tween.kind)) {
-        // slerp turns the shorter way round (it flips the end when the two are more than 180° apart)
-        // and extrapolates along the same arc for eases that overshoot.
-        Quat q = glm::slerp(unpack(tween.from), unpack(tween.to), share);
-        if (tween.snapping) {
-            const Vec3 e = math::toEuler(q);
-            q = math::fromEuler(Vec3(roundEach(Vec4(e, 0))));
-        }
-        Transform& t = static_cast<GameObject&>(target).transform();
-        if (tween.kind == static_cast<uint8_t>(TweenProperty::Rotation))
-            t.setRotation(q);
-        else
-            t.setLocalRotation(q);
-        return;
-    }
-    Vec4 v = tween.from * (1 - share) + tween.to * share;
+// Inline so the frame's walk sets the common moves without a call.
+inline void TweenEngine::apply(const Live& tween, Object& target, float share) {
+    if (isRotation(tween.kind)) return applyRotation(tween, target, share);
+    Vec3 v = tween.from * (1 - share) + tween.to * share;
     if (tween.snapping) v = roundEach(v);
     if (tween.kind >= static_cast<uint8_t>(Kind::Float)) {
-        extra.accessors.set(static_cast<Component&>(target), Vec2(v));
+        extras_[tween.extra].accessors.set(static_cast<Component&>(target), Vec2(v));
         return;
     }
-    Transform& t = static_cast<GameObject&>(target).transform();
-    auto withCoordinate = [&](Vec3 p, int axis) {
-        p[axis] = v.x;
-        return p;
-    };
-    switch (static_cast<TweenProperty>(tween.kind)) {
+    GameObject& object = static_cast<GameObject&>(target);
+    Transform& t = object.transform();
+    const auto property = static_cast<TweenProperty>(tween.kind);
+    switch (property) {
         case TweenProperty::Position:
-            t.setPosition(Vec3(v));
+            // A root's world position is its local one; that spares the parent-matrix path.
+            if (t.parent() == nullptr && !object.isTemplate())
+                t.setLocalPosition(v);
+            else
+                t.setPosition(v);
             break;
         case TweenProperty::LocalPosition:
-            t.setLocalPosition(Vec3(v));
-            break;
-        case TweenProperty::PositionX:
-            t.setPosition(withCoordinate(t.position(), 0));
-            break;
-        case TweenProperty::PositionY:
-            t.setPosition(withCoordinate(t.position(), 1));
-            break;
-        case TweenProperty::PositionZ:
-            t.setPosition(withCoordinate(t.position(), 2));
-            break;
-        case TweenProperty::LocalPositionX:
-            t.setLocalPosition(withCoordinate(t.localPosition(), 0));
-            break;
-        case TweenProperty::LocalPositionY:
-            t.setLocalPosition(withCoordinate(t.localPosition(), 1));
-            break;
-        case TweenProperty::LocalPositionZ:
-            t.setLocalPosition(withCoordinate(t.localPosition(), 2));
+            t.setLocalPosition(v);
             break;
         case TweenProperty::LocalScale:
-            t.setLocalScale(Vec3(v));
+            t.setLocalScale(v);
             break;
+        case TweenProperty::PositionX:
+        case TweenProperty::PositionY:
+        case TweenProperty::PositionZ: {
+            Vec3 p = t.position();
+            p[axisOf(property)] = v.x;
+            t.setPosition(p);
+            break;
+        }
+        case TweenProperty::LocalPositionX:
+        case TweenProperty::LocalPositionY:
+        case TweenProperty::LocalPositionZ: {
+            Vec3 p = t.localPosition();
+            p[axisOf(property)] = v.x;
+            t.setLocalPosition(p);
+            break;
+        }
         case TweenProperty::Rotation:
         case TweenProperty::LocalRotation:
             break;
     }
+}
+
+void TweenEngine::applyRotation(const Live& tween, Object& target, float share) {
+    const Extra& extra = extras_[tween.extra];
+    // slerp turns the shorter way round (it flips the end when the two are more than 180° apart)
+    // and extrapolates along the same arc for eases that overshoot.
+    Quat q = glm::slerp(extra.fromRotation, extra.toRotation, share);
+    if (tween.snapping) q = math::fromEuler(roundEach(math::toEuler(q)));
+    Transform& t = static_cast<GameObject&>(target).transform();
+    if (tween.kind == static_cast<uint8_t>(TweenProperty::Rotation))
+        t.setRotation(q);
+    else
+        t.setLocalRotation(q);
 }
 
 void TweenEngine::finish(size_t index, Object& target) {
     Live& tween = live_[index];
-    Extra& extra = extra_[index];
-    apply(tween, target, extra, ease::evaluate(tween.ease, 1, extra.flashes, extra.flashPeriod));
+    Extra& extra = extras_[tween.extra];
+    apply(tween, target, ease::evaluate(tween.ease, 1, extra.flashes, extra.flashPeriod));
+    // The action may make tweens, which can reuse this slot and move the lists: take it out first.
+    auto action = std::exchange(extra.onComplete, nullptr);
     markKilled(tween);
-    // The action may make tweens, which can move live_ and extra_: take it out first.
-    if (auto action = std::exchange(extra.onComplete, nullptr)) action();
+    if (action) action();
 }
 
 void TweenEngine::markKilled(Live& tween) {
     tween.killed = true;
     ++killed_;
+    Extra& extra = extras_[tween.extra];
+    if (extra.onComplete) extra.onComplete = nullptr;
+    if (extra.accessors.get) extra.accessors = {};
+    extra.flashes = ease::kDefaultFlashes;
+    extra.flashPeriod = 0;
+    freeExtras_.push_back(tween.extra);
 }
 
 void TweenEngine::kill(uint64_t id, bool complete) {
@@ -302,7 +296,7 @@ void TweenEngine::kill(uint64_t id, bool complete) {
         markKilled(tween);
         return;
     }
-    if (!tween.started) begin(tween, *target, extra_[index]);
+    if (!tween.started) begin(tween, *target);
     finish(index, *target);
 }
 
@@ -314,17 +308,18 @@ int TweenEngine::killTweensOf(const Ref<GameObject>& target, bool complete) {
     // Completion actions may add tweens of the same object; those are left alone.
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (live_[i].killed || extra_[i].object != handle) continue;
-        kill(live_[i].id, complete);
+        if (live_[i].killed || extras_[live_[i].extra].object != handle) continue;
+        kill(ids_[i], complete);
         ++killed;
     }
     return killed;
 }
 
 size_t TweenEngine::indexOf(uint64_t id) const {
-    auto it = std::lower_bound(live_.begin(), live_.end(), id,
-                               [](const Live& tween, uint64_t wanted) { return tween.id < wanted; });
-    return it != live_.end() && it->id == id ? static_cast<size_t>(it - live_.begin()) : live_.size();
+    // Settings are mostly chained on the tween just made, the last one.
+    if (!ids_.empty() && ids_.back() == id) return ids_.size() - 1;
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    return it != ids_.end() && *it == id ? static_cast<size_t>(it - ids_.begin()) : live_.size();
 }
 
 TweenEngine::Live* TweenEngine::find(uint64_t id) {
@@ -332,18 +327,21 @@ TweenEngine::Live* TweenEngine::find(uint64_t id) {
     return index == live_.size() || live_[index].killed ? nullptr : &live_[index];
 }
 
+TweenEngine::Extra* TweenEngine::extraOf(uint64_t id) {
+    Live* tween = find(id);
+    return tween ? &extras_[tween->extra] : nullptr;
+}
+
 void TweenEngine::compact() {
     size_t kept = 0;
     for (size_t i = 0; i < live_.size(); ++i) {
         if (live_[i].killed) continue;
-        if (kept != i) {
-            live_[kept] = live_[i];
-            extra_[kept] = std::move(extra_[i]);
-        }
+        ids_[kept] = ids_[i];
+        live_[kept] = live_[i];
         ++kept;
     }
+    ids_.resize(kept);
     live_.resize(kept);
-    extra_.resize(kept);
     killed_ = 0;
 }
 

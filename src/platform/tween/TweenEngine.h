@@ -69,15 +69,15 @@ class TweenEngine {
         std::function<Vec2(Component&)> get;
         std::function<void(Component&, const Vec2&)> set;
     };
-    // What every frame reads, kept small and together.
+    // What every frame reads, 56 bytes and trivially copied: walking 10,000 of them is mostly
+    // memory traffic.
     struct Live {
-        uint64_t id;
-        Handle target;  // the GameObject, or the owning Component of a Float or Vec2 tween
-        double elapsed = 0;
+        Handle target;    // the GameObject, or the owning Component of a Float or Vec2 tween
+        double time = 0;  // seconds since the delay ended; negative while it runs
         float duration;
-        float delay;
-        Vec4 from{0};  // a rotation is kept as a quaternion's x, y, z, w
-        Vec4 to{0};
+        Vec3 from{0};  // one coordinate or a float in x, a Vec2 in x and y; rotations: see Extra
+        Vec3 to{0};
+        uint32_t extra;  // its slot in extras_
         uint8_t kind;
         Ease ease;
         bool realTime;
@@ -85,33 +85,41 @@ class TweenEngine {
         bool started = false;
         bool killed = false;
     };
-    // What only a finish, a flash or a component property needs; same index as in live_.
+    // What only a finish, a flash, a rotation or a component property needs. Kept in slots that
+    // never move, so dropping finished tweens moves only the small records.
     struct Extra {
         Handle object;  // for killTweensOf
-        float flashes;
-        float flashPeriod;
+        float flashes = ease::kDefaultFlashes;
+        float flashPeriod = 0;
+        Quat fromRotation{1, 0, 0, 0};
+        Quat toRotation{1, 0, 0, 0};
         std::function<void()> onComplete;
         Accessors accessors;
     };
 
-    Tween add(Handle target, Handle object, uint8_t kind, const Vec4& to, float duration,
+    Tween add(Handle target, Handle object, uint8_t kind, const Vec3& to, float duration,
               Accessors accessors = {});
     Tween transformTween(const Ref<GameObject>& target, TweenProperty property, const Vec3& to,
                          float duration);
     Tween componentTween(Component* owner, Kind kind, const Vec2& to, float duration, Accessors accessors);
     Live* find(uint64_t id);
+    Extra* extraOf(uint64_t id);
     size_t indexOf(uint64_t id) const;  // live_.size() when it is not there
 
-    void begin(Live& tween, Object& target, const Extra& extra);
-    void apply(const Live& tween, Object& target, const Extra& extra, float share);
+    void begin(Live& tween, Object& target);
+    void apply(const Live& tween, Object& target, float share);
+    void applyRotation(const Live& tween, Object& target, float share);
     void finish(size_t index, Object& target);
     void kill(uint64_t id, bool complete);
     void markKilled(Live& tween);
     void compact();
 
     Runtime& runtime_;
-    std::vector<Live> live_;  // in creation order, so ids ascend
-    std::vector<Extra> extra_;
+    // In creation order, so ids ascend; the two lists share indices.
+    std::vector<uint64_t> ids_;
+    std::vector<Live> live_;
+    std::vector<Extra> extras_;
+    std::vector<uint32_t> freeExtras_;
     uint64_t nextId_ = 1;
     int killed_ = 0;  // killed entries not yet compacted away
 };

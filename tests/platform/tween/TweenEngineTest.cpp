@@ -232,6 +232,41 @@ TEST_F(TweenEngineTest, RotationsTakeTheShortestWay) {
     }
 }
 
+TEST_F(TweenEngineTest, WorldMovesEndOnTheirWorldValueUnderAnyParent) {
+    struct Case {
+        const char* name;
+        std::function<Tween(TweenEngine&, GameObject&)> start;
+        Vec3 end;  // world position, from (1, 2, 3)
+    };
+    const Case cases[] = {
+        {"position",
+         [](TweenEngine& t, GameObject& o) {
+             return t.moveTo(o, {4, 5, 6}, 0.5f);
+         },
+         {4, 5, 6}},
+        {"world y only", [](TweenEngine& t, GameObject& o) { return t.moveYTo(o, -1, 0.5f); }, {1, -1, 3}},
+        {"world z only", [](TweenEngine& t, GameObject& o) { return t.moveZTo(o, 9, 0.5f); }, {1, 2, 9}},
+    };
+    for (const Case& c : cases) {
+        for (bool parented : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (parented ? " under a parent" : " at the root"));
+            GameObject& parent = world.object("Parent");
+            parent.transform().setPosition({10, 0, 0});
+            parent.transform().setEulerAngles({0, 90, 0});
+            parent.transform().setLocalScale(Vec3(2));
+            GameObject& o = world.object("Mover", parented ? &parent : nullptr);
+            o.transform().setPosition({1, 2, 3});
+            c.start(tweens, o);
+            world.run(0.25);
+            EXPECT_GT(glm::length(o.transform().position() - Vec3(1, 2, 3)), 0.1f) << "it is on its way";
+            world.run(0.5);
+            expectNear(o.transform().position(), c.end);
+            world->destroyNow(o);
+            world->destroyNow(parent);
+        }
+    }
+}
+
 TEST_F(TweenEngineTest, CoordinateTweensLeaveTheOtherCoordinatesAlone) {
     GameObject& player = world.object("Player");
     player.transform().setLocalPosition({1, 2, 3});
@@ -251,13 +286,31 @@ TEST_F(TweenEngineTest, SnappingRoundsHalfToEven) {
     EXPECT_EQ(o.transform().position(), Vec3(4, 6, -4));
 }
 
-TEST_F(TweenEngineTest, DefaultFlashEndsAboutThirtyPercentOfTheWay) {
-    GameObject& coin = world.object("Coin");
-    coin.transform().setLocalEulerAngles({0, 0, 100});
-    tweens.rotateLocalTo(coin, {0, 0, 0}, 0.5f).setEase(Ease::Flash).onComplete(note("done"));
-    world.run(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"done@30"}));
-    EXPECT_NEAR(coin.transform().localEulerAngles().z, 100 * (1 - 0.29842f), 1e-2f);
+TEST_F(TweenEngineTest, FlashEndsWhereItsCountSays) {
+    struct Case {
+        const char* name;
+        std::function<void(Tween)> shape;
+        float endAngle;
+    };
+    const Case cases[] = {
+        // The default flash count is the back overshoot: it ends about 30% of the way.
+        {"default", [](Tween t) { t.setEase(Ease::Flash); }, 100 * (1 - 0.29842f)},
+        {"two flashes end back at the start", [](Tween t) { t.setFlash(2); }, 100},
+        {"three end at the end", [](Tween t) { t.setFlash(3); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& coin = world.object("Coin");
+        coin.transform().setLocalEulerAngles({0, 0, 100});
+        Tween t = tweens.rotateLocalTo(coin, {0, 0, 0}, 0.5f).onComplete(note("done"));
+        c.shape(t);
+        const uint64_t end = world->clock().frameCount() + 30;
+        world.run(1);
+        EXPECT_EQ(log, (std::vector<std::string>{"done@" + std::to_string(end)}));
+        EXPECT_LT(math::angleBetween(coin.transform().localRotation(), math::fromEuler({0, 0, c.endAngle})),
+                  1e-2f);
+        log.clear();
+    }
 }
 
 TEST_F(TweenEngineTest, DefaultEaseIsOutQuad) {
