@@ -8,6 +8,7 @@
 
 #include "platform/device/Reachability.h"
 #include "platform/scene/Runtime.h"
+#include "platform/services/ServiceSettings.h"
 
 namespace cardgame {
 
@@ -28,6 +29,8 @@ struct Transfer {
 
 HttpClient::HttpClient(Runtime& runtime) : runtime_(runtime) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    const ProbeSettings& settings = runtime_.service<ServiceSettings>().probe;
+    timeouts_ = {settings.connectTimeoutSeconds, settings.totalTimeoutSeconds};
     // Headless runs settle each frame's requests in the next frame, before its posted work.
     if (runtime_.options().headless) runtime_.hooks().add(FramePhase::AfterUpdate, [this] { waitForEarlierFrames(); });
 }
