@@ -1,0 +1,191 @@
+#include "platform/client/Client.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/audio/AudioService.h"
+#include "platform/client/CameraView.h"
+#include "platform/client/FrameStats.h"
+#include "platform/client/ImGuiLayer.h"
+#include "platform/client/SceneRenderer.h"
+#include "platform/client/Screenshot.h"
+#include "platform/client/SdlAudioBackend.h"
+#include "platform/client/SdlInput.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/Runtime.h"
+
+namespace cardgame::client {
+
+namespace {
+
+class Session {
+public:
+    Session(Runtime& runtime, const ClientOptions& options)
+        : runtime_(runtime),
+          options_(options),
+          window_(windowOptions(options)),
+          imgui_(window_),
+          input_(runtime.service<Input>()) {
+        updateViewport();
+    }
+
+    int run();
+
+private:
+    static WindowOptions windowOptions(const ClientOptions& options) {
+        WindowOptions w = options.window;
+        if (!options.screenshot.empty()) {
+            w.vsync = false;
+            w.allowInvisible = true;
+        }
+        return w;
+    }
+
+    void handleEvents();
+    void handle(const SDL_Event& event);
+    // Fits the game's view into the drawable and tells the runtime's Screen its size.
+    void updateViewport();
+    void drawFrame();
+
+    Runtime& runtime_;
+    const ClientOptions& options_;
+    Window window_;
+    ImGuiLayer imgui_;
+    SceneRenderer renderer_;
+    SdlInput input_;
+    Viewport viewport_;
+    FrameStats frames_, updates_;
+    bool closed_ = false;
+    bool focused_ = true;
+    int aspectWidth_ = 16, aspectHeight_ = 9;
+};
+
+int Session::run() {
+    const bool capture = !options_.screenshot.empty();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    int rendered = 0;
+    while (!closed_ && !runtime_.quitting()) {
+        handleEvents();
+        if (closed_) break;
+        if (!focused_ && !capture) {
+            // In the background the game does not run; wait for the window to come back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double interval = static_cast<double>(start - last) / frequency;
+        last = start;
+        if (rendered > 0) frames_.add(interval);
+
+        updateViewport();
+        runtime_.frame(capture ? runtime_.options().frameDelta : interval);
+        updates_.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
+
+        drawFrame();
+        ++rendered;
+        if (capture && rendered >= options_.frames) {
+            int width = 0, height = 0;
+            window_.drawableSize(width, height);
+            writeScreenshot(options_.screenshot, width, height);
+            std::printf("cardgame: wrote %s (%dx%d, frame %d)\n", options_.screenshot.string().c_str(), width,
+                        height, rendered);
+            runtime_.quit();
+            break;
+        }
+        window_.swap();
+    }
+    if (!runtime_.quitting()) runtime_.quit();
+    if (options_.printFps) {
+        std::printf("%s\n", frames_.summary("frame time").c_str());
+        std::printf("%s\n", updates_.summary("game update").c_str());
+    }
+    return 0;
+}
+
+void Session::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void Session::handle(const SDL_Event& event) {
+    imgui_.processEvent(event);
+    int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
+    window_.size(windowWidth, windowHeight);
+    window_.drawableSize(width, height);
+    const Vec2 pixelsPerPoint(static_cast<float>(width) / static_cast<float>(std::max(1, windowWidth)),
+                              static_cast<float>(height) / static_cast<float>(std::max(1, windowHeight)));
+    switch (event.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) && !event.key.repeat) {
+                window_.toggleFullscreen();
+                return;
+            }
+            input_.handle(event, viewport_, pixelsPerPoint, height);
+            break;
+        case SDL_WINDOWEVENT:
+            // A screenshot run is not paused by where the focus happens to be.
+            if (!options_.screenshot.empty()) break;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                focused_ = false;
+                input_.releaseAll();
+                runtime_.setPaused(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                focused_ = true;
+                runtime_.setPaused(false);
+            }
+            break;
+        default:
+            input_.handle(event, viewport_, pixelsPerPoint, height);
+            break;
+    }
+}
+
+void Session::updateViewport() {
+    int width = 0, height = 0;
+    window_.drawableSize(width, height);
+    viewport_ = Viewport::fit(width, height, aspectWidth_, aspectHeight_);
+    runtime_.service<Screen>().setSize(viewport_.width, viewport_.height);
+}
+
+void Session::drawFrame() {
+    int width = 0, height = 0;
+    window_.drawableSize(width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer_.render(runtime_, CameraView::of(runtime_), viewport_);
+
+    imgui_.beginFrame();
+    imgui_.endFrame();
+}
+
+}  // namespace
+
+int runClient(Runtime& runtime, const ClientOptions& options, const std::function<void(Runtime&)>& begin) {
+    // SDL's last subsystem (and its desktop bus connection) goes only with SDL_Quit.
+    struct SdlQuit {
+        ~SdlQuit() { SDL_Quit(); }
+    } sdlQuit;
+    Session session(runtime, options);
+    AudioService& audio = runtime.service<AudioService>();
+    if (auto speakers = SdlAudioBackend::open()) audio.setBackend(std::move(speakers));
+    // The speakers go before SDL does; what plays while the runtime winds down is only recorded.
+    struct SpeakersOff {
+        AudioService& audio;
+        ~SpeakersOff() { audio.setBackend(nullptr); }
+    } speakersOff{audio};
+    begin(runtime);
+    return session.run();
+}
+
+}  // namespace cardgame::client

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/client/Window.h"
+
+namespace cardgame {
+class Runtime;
+}
+
+namespace cardgame::client {
+
+struct ClientOptions {
+    WindowOptions window;
+    // When set: render `frames` frames on the virtual clock (1/60 s each, so the picture does not depend
+    // on the machine's speed), write the last one to this PNG file and quit.
+    std::filesystem::path screenshot;
+    int frames = 60;
+    // Print the frame-time median, 95th and 99th percentile at exit.
+    bool printFps = false;
+};
+
+// Runs the application in a window until it is closed (or the screenshot is written). `begin` loads the
+// first scene once the window and the client's input and audio are in place. Returns the exit code.
+int runClient(Runtime& runtime, const ClientOptions& options, const std::function<void(Runtime&)>& begin);
+
+}  // namespace cardgame::client

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/client/Gl.h"
+#include "platform/render/ShapeMesh.h"
+
+namespace cardgame::client {
+
+// A shape's triangles on the GPU: position (0), normal (1) and texture coordinate (2).
+class GlMesh {
+public:
+    explicit GlMesh(const ShapeMesh& mesh);
+    ~GlMesh();
+    GlMesh(const GlMesh&) = delete;
+    GlMesh& operator=(const GlMesh&) = delete;
+
+    void draw() const;
+    Vec3 boundsMin() const { return min_; }
+    Vec3 boundsMax() const { return max_; }
+
+private:
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLsizei count_ = 0;
+    Vec3 min_, max_;
+};
+
+}  // namespace cardgame::client

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/client/ClientTestScene.h"
+#include "platform/input/Screen.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Camera.h"
+#include "scenes/SceneCatalog.h"
+#include "support/World.h"
+
+namespace cardgame::testing {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720, kFrames = 30;
+
+struct Png {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+
+    Vec3 at(Vec2 point) const {
+        const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+        const unsigned char* p = data.get() + (static_cast<size_t>(y) * width + x) * 3;
+        return Vec3(p[0], p[1], p[2]) / 255.0f;
+    }
+};
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Renders the test scene the way a player's machine would, under a virtual X display with Mesa's
+// software OpenGL, and reads the picture back.
+Png renderTestScene(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    const auto png = dir / "client-smoke.png", log = dir / "client-smoke.log";
+    std::filesystem::remove(png);
+    // Mesa and the desktop bus keep allocations for the life of the process; the leak check is for
+    // our code, which the other tests cover. No sound card is needed either.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 " +
+                                std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24\" " +
+                                CARDGAME_EXECUTABLE + " play --scene " + std::to_string(client::kTestSceneIndex) +
+                                " --data-dir " + (dir / "data").string() + " --screenshot " + png.string() +
+                                " --frames " + std::to_string(kFrames) + " > " + log.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << command << "\n" << readAll(log);
+    std::printf("%s", readAll(log).c_str());
+    Png image;
+    int channels = 0;
+    image.data.reset(stbi_load(png.string().c_str(), &image.width, &image.height, &channels, 3));
+    EXPECT_NE(image.data, nullptr) << "no screenshot was written\n" << readAll(log);
+    return image;
+}
+
+bool near(const Vec3& a, const Vec3& b, float tolerance) { return glm::length(a - b) <= tolerance; }
+
+class ClientSmoke : public ::testing::Test {
+protected:
+    // The same scene headless beside the picture, to ask where the layout and the camera put things.
+    ClientSmoke() {
+        registerScenes(world.runtime());
+        client::addTestScene(world.runtime());
+        world->service<Screen>().setSize(kWidth, kHeight);
+        world->loadSceneNow(client::kTestSceneIndex);
+        world.frames(kFrames);
+    }
+    ~ClientSmoke() override {
+        // A failure leaves the picture and the log behind to look at.
+        if (!HasFailure()) std::filesystem::remove_all(dir);
+    }
+
+    Vec3 screenPointOf(const char* name) {
+        return Camera::main(world.runtime())->worldToScreenPoint(world->findByName(name)->transform().position());
+    }
+
+    World world;
+    // Test programs may run side by side; each renders into its own folder.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cardgame-client-smoke-" + std::to_string(::getpid()));
+    Png image = renderTestScene(dir);
+};
+
+TEST_F(ClientSmoke, PictureIsTheWindowsSizeAndNotBlank) {
+    ASSERT_NE(image.data, nullptr);
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) {
+            const Vec3 c = image.at({x, y}) * 255.0f;
+            colours.insert((uint32_t(c.x) << 16) | (uint32_t(c.y) << 8) | uint32_t(c.z));
+        }
+    EXPECT_GT(colours.size(), 500u);
+}
+
+// Each mesh shows in its own colour, lit, where the main camera projects its centre, so the picture and
+// a tap's ray agree on where things are.
+TEST_F(ClientSmoke, MeshesAreWhereTheCameraProjectsThem) {
+    ASSERT_NE(image.data, nullptr);
+    for (const char* name : {"Box", "Cylinder", "HexPrism", "Sphere", "Capsule"}) {
+        SCOPED_TRACE(name);
+        const Vec3 p = screenPointOf(name);
+        ASSERT_GT(p.z, 0) << "in front of the camera";
+        const Vec3 want = Vec3(world->findByName(name)->getComponent<MeshRenderer>()->colour);
+        const Vec3 got = image.at(p);
+        // Lighting scales a colour; it does not turn it into another.
+        EXPECT_GT(glm::dot(glm::normalize(got), glm::normalize(want)), 0.97f) << got.x << " " << got.y << " " << got.z;
+        EXPECT_GT(glm::length(got), 0.4f * glm::length(want));
+    }
+}
+
+TEST_F(ClientSmoke, OutlineRingsTheSphereAndTheSkyIsBehindEverything) {
+    ASSERT_NE(image.data, nullptr);
+    Camera& camera = *Camera::main(world.runtime());
+    const Vec3 centre = world->findByName("Sphere")->transform().position();
+    const Vec3 middle = camera.worldToScreenPoint(centre);
+    const float radius = camera.worldToScreenPoint(centre + camera.transform().right() * 0.5f).x - middle.x;
+    // The outline is 5 pixels wide at this height; halfway through it is pure outline colour.
+    EXPECT_TRUE(near(image.at({middle.x + radius + 2.5f, middle.y}), Vec3(1, 0.45f, 0), 0.12f));
+    EXPECT_TRUE(near(image.at({middle.x - radius - 2.5f, middle.y}), Vec3(1, 0.45f, 0), 0.12f));
+    EXPECT_FALSE(near(image.at({middle.x + radius + 9, middle.y}), Vec3(1, 0.45f, 0), 0.3f)) << "only 5 pixels wide";
+
+    // The top row looks at the blended sky, well above the floor: lit, and not the empty background.
+    const Vec3 sky = image.at({kWidth / 2.0f, 4});
+    EXPECT_GT(sky.x + sky.y + sky.z, 1.5f);
+}
+
+}  // namespace
+}  // namespace cardgame::testing
