@@ -373,7 +373,7 @@ int SettingsDatabase::checkpointsCompleted() const {
 }
 
 void SettingsDatabase::checkpointNow() {
-    if (state_ != State::Writable || walPages_ < kCheckpointPages / 4) return;
+    if (state_ != State::Writable || walPages_ == 0) return;
     // Waits for the worker when it is in the middle of one (play is not running meanwhile). SQLite
     // answers busy at once while another checkpoint runs, without asking the busy handler.
     sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);

@@ -55,7 +55,7 @@ class SettingsDatabase {
 
     // Hands a checkpoint to the worker thread (at pause, and whenever the log grows).
     void requestCheckpoint();
-    // Copies the log back and empties it, on the calling thread, when it holds more than a little. The
+    // Copies the log back and empties it, on the calling thread, unless it is empty already. The
     // worker keeps up whenever commits pause for longer than a checkpoint takes, as they do between
     // real frames; this catches up with writes that never paused (a headless run at full speed).
     // For moments that are a pause in play already: scene loads and quit.
