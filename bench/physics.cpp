@@ -118,6 +118,21 @@ void SceneRaycastAmong500BoxColliders(benchmark::State& state) {
 }
 BENCHMARK(SceneRaycastAmong500BoxColliders);
 
+// A physics step of a scene with the 500 static box colliders and nothing moving: what following
+// every collider's Transform costs.
+void SceneStepWith500StaticBoxColliders(benchmark::State& state) {
+    Runtime runtime;
+    for (const Box& b : field().boxes) {
+        GameObject& o = runtime.createObject("Box");
+        o.transform().setPosition(b.centre);
+        o.addComponent<BoxCollider>().size = b.half * 2.0f;
+    }
+    runtime.runFrames(2);
+    PhysicsSceneSync* scene = runtime.service<PhysicsWorld>().scene();
+    for (auto _ : state) scene->step();
+}
+BENCHMARK(SceneStepWith500StaticBoxColliders)->Unit(benchmark::kMicrosecond);
+
 // A floor and 50 boxes of 0.5 m in two layers of 5 x 5, dropped from 1 to 2.5 m onto it.
 std::unique_ptr<Runtime> pile() {
     auto runtime = std::make_unique<Runtime>();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/Screen.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactDelivery.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/WidgetLayout.h"
 
 namespace cardgame {
 
@@ -58,11 +60,23 @@ Physics2D::Physics2D(Runtime& runtime) : runtime_(runtime) {
 Placement2D Physics2D::placementOf(const GameObject& object) const {
     if (placement_)
         if (auto given = placement_(object)) return *given;
-    const Transform& t = object.transform();
     Placement2D p;
+    if (const auto layout = WidgetLayout::of(object, runtime_.service<Screen>().size())) {
+        const Vec2 x(layout->toScreen[0]);
+        const Vec2 y(layout->toScreen[1]);
+        p.position = layout->localToScreen(Vec2(0));
+        p.scale = {glm::length(x), glm::length(y)};
+        if (p.scale.x > 0) p.axisX = x / p.scale.x;
+        if (p.scale.y > 0) p.axisY = y / p.scale.y;
+        return p;
+    }
+    const Transform& t = object.transform();
+    const Quat rotation = t.rotation();
     p.position = Vec2(t.position());
-    const Vec2 x(t.rotation() * math::kRight);
+    const Vec2 x(rotation * math::kRight);
+    const Vec2 y(rotation * math::kUp);
     if (glm::length(x) > 1e-6f) p.axisX = glm::normalize(x);
+    if (glm::length(y) > 1e-6f) p.axisY = glm::normalize(y);
     p.scale = Vec2(t.lossyScale());
     return p;
 }
@@ -100,7 +114,7 @@ void Physics2D::step() {
         f.group = c->gameObject().handle().key();
         f.trigger = c->isTrigger;
         f.axisX = p.axisX;
-        f.axisY = Vec2(-p.axisX.y, p.axisX.x);
+        f.axisY = p.axisY;
         const Vec2 offset = Vec2(c->center) * p.scale;
         f.centre = p.position + f.axisX * offset.x + f.axisY * offset.y;
         f.circle = shape.kind == PhysicsShape::Kind::Sphere;

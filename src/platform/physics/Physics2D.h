@@ -16,10 +16,12 @@ class GameObject;
 class Runtime;
 
 // Where a flat collider's object lies on the plane: the point its collider is offset from, the
-// direction of its own X axis (unit length) and its scale.
+// directions of its own X and Y axes (unit length; a mirrored placement has them the other way about)
+// and its scale along them.
 struct Placement2D {
     Vec2 position{0};
     Vec2 axisX{1, 0};
+    Vec2 axisY{0, 1};
     Vec2 scale{1};
 };
 
@@ -28,9 +30,10 @@ struct Placement2D {
 // after the 3D world, and pairs where at least one is a trigger report enter, stay and exit through
 // the same trigger calls as 3D colliders, compared with the previous step the same way.
 //
-// By default a collider lies where its Transform puts it: world X and Y, turned about Z, sized by
-// the lossy scale's X and Y. A widget layer that places its widgets by other means gives its own
-// placement with setPlacement; an object it returns nothing for falls back to the Transform.
+// A collider on a widget (an object under a canvas) lies where the widget's layout puts it on the
+// screen, in canvas units about the widget's pivot; any other collider lies where its Transform puts
+// it: world X and Y, turned about Z, sized by the lossy scale's X and Y. setPlacement lets a layer
+// place its objects itself; an object it returns nothing for is placed the default way.
 class Physics2D {
   public:
     using PlacementSource = std::function<std::optional<Placement2D>(const GameObject&)>;

@@ -6,6 +6,8 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace cardgame::testing {
 namespace {
@@ -105,6 +107,32 @@ TEST(Physics2D, ShapesTouchOnlyWhereTheyReallyOverlap) {
     }
 }
 
+TEST(Physics2D, CollidersOnWidgetsLieWhereTheLayoutPutsThem) {
+    PhysicsScene scene;
+    GameObject& gauge = scene.world.object("Gauge");
+    auto& canvas = gauge.addComponent<Canvas>();
+    canvas.scaleMode = CanvasScaleMode::ConstantPixelSize;
+    canvas.scaleFactor = 2;
+    GameObject& zone = scene.world.object("Zone", &gauge);
+    zone.setTag("5X");
+    zone.addComponent<RectTransform>().anchoredPosition = {0, 100};
+    zone.transform().setLocalPosition({5000, 0, 0});  // a widget's place is its anchored position
+    zone.addComponent<BoxCollider2D>().size = {30, 20};
+    GameObject& needle = scene.world.object("Needle", &gauge);
+    needle.addComponent<RectTransform>();
+    auto& bar = needle.addComponent<BoxCollider2D>();
+    bar.size = {4, 110};
+    bar.center = {0, 55, 0};
+    bar.isTrigger = true;
+    needle.addComponent<ZoneLog>(scene.log);
+
+    scene.world.frames(1);
+    EXPECT_EQ(*scene.log, std::vector<std::string>{"Needle enter 5X"});
+    needle.transform().setLocalEulerAngles({0, 0, 90});  // turned about its pivot, away from the zone
+    scene.world.frames(1);
+    EXPECT_EQ(scene.log->back(), "Needle exit 5X");
+}
+
 TEST(Physics2D, AWidgetLayerCanPlaceItsCollidersItself) {
     PhysicsScene scene;
     GameObject& a = scene.world.object("A");
@@ -119,7 +147,7 @@ TEST(Physics2D, AWidgetLayerCanPlaceItsCollidersItself) {
     // The layer puts B elsewhere than its Transform says.
     scene.world->service<Physics2D>().setPlacement([&](const GameObject& o) -> std::optional<Placement2D> {
         if (&o != &b) return std::nullopt;
-        return Placement2D{{5, 0}, {1, 0}, {1, 1}};
+        return Placement2D{{5, 0}, {1, 0}, {0, 1}, {1, 1}};
     });
     scene.world.frames(1);
     EXPECT_EQ(scene.log->back(), "A exit B");
