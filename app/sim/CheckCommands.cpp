@@ -24,7 +24,7 @@ bool parseNumber(std::string_view text, double& out) {
 // Floats are registered as floats and read back as doubles, so "0.1" must match 0.1f.
 bool near(double found, double wanted) { return std::abs(found - wanted) <= 1e-5 * std::max(1.0, std::abs(wanted)); }
 
-// "(1, 2, 3)" or "1 2 3" or "1,2,3".
+// "(1, 2, 3)" or "1 2 3" or "1,2,3"; two numbers for a flat vector, whose z reads as 0.
 bool parseVector(std::string text, Vec3& out) {
     std::replace(text.begin(), text.end(), ',', ' ');
     if (!text.empty() && text.front() == '(' && text.back() == ')') text = text.substr(1, text.size() - 2);
@@ -38,7 +38,8 @@ bool parseVector(std::string text, Vec3& out) {
         if (count == 3 || !parseNumber(std::string_view(text).substr(start, i - start), parts[count])) return false;
         ++count;
     }
-    if (count != 3) return false;
+    if (count == 2) parts[2] = 0;
+    if (count < 2) return false;
     out = Vec3(parts[0], parts[1], parts[2]);
     return true;
 }

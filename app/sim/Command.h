@@ -85,13 +85,6 @@ struct ScriptLine {
 struct Script {
     std::string name;  // the path it was read from, as given
     std::vector<ScriptLine> lines;
-
-    template <class C>
-    bool uses() const {
-        for (const auto& line : lines)
-            if (std::holds_alternative<C>(line.command)) return true;
-        return false;
-    }
 };
 
 }  // namespace cardgame::sim

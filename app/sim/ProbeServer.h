@@ -24,8 +24,6 @@ public:
 
     void answer(int status) { status_ = status; }
     void goDown() { status_ = 0; }
-    bool down() const { return status_ == 0; }
-    int status() const { return status_; }
     int requests() const { return requests_; }
 
 private:

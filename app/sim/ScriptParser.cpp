@@ -27,7 +27,6 @@ public:
         : tokens_(tokens), next_(first), usage_(usage) {}
 
     bool atEnd() const { return next_ >= tokens_.size(); }
-    size_t remaining() const { return tokens_.size() - next_; }
     bool nextIs(std::string_view word) const {
         return !atEnd() && !tokens_[next_].quoted && tokens_[next_].text == word;
     }

@@ -50,6 +50,7 @@ void Session::failAdLoads(int count) { adapters::failAdLoads(*runtime_, count); 
 
 void Session::checkSceneExists(int buildIndex) {
     if (runtime_->sceneList().has(buildIndex)) return;
+    // The list cannot be walked; build indices are small, so ask for each in turn.
     std::string known;
     for (int i = 0, seen = 0; seen < runtime_->sceneList().count() && i < 1000; ++i) {
         if (!runtime_->sceneList().has(i)) continue;

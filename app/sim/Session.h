@@ -27,7 +27,6 @@ public:
     Session& operator=(const Session&) = delete;
 
     Runtime& runtime() { return *runtime_; }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
     ProbeServer& probe() { return probe_; }
 
     // The seed, reachability and advert network for this run and the ones after it.
@@ -39,7 +38,6 @@ public:
 
     // Starts the application at build index 0; the first time only.
     void launch();
-    bool launched() const { return launched_; }
     void loadScene(int buildIndex);
     // Quits (the quit calls run), and starts a new run over the same data directory at build index 0.
     void relaunch();

@@ -39,6 +39,7 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
          "call Board Counter.SetFlag false\nexpect field Board Counter.flag false\n"
          "call Board Counter.Reset\nexpect field Board Counter.count 0\n"
          "expect field Board Counter.spot \"(1, 2, 3)\"\nexpect field Board Counter.spot 1,2,3\n"
+         "expect field Board Counter.grid \"(4, 5)\"\nexpect field Board Counter.grid \"(4, 5, 0)\"\n"
          "expect field Board Counter.target Board/Slot\nexpect field Board Counter.target Slot\n"
          "expect field Board Counter.nothing null\n"
          "expect field Board Counter.items \"[Board/Slot, Board/Slot, Board/Slot]\"\n"

@@ -52,6 +52,7 @@ TEST(SceneDump, PrintsTheTreeWithFieldsOperationsAndBindings) {
               "    label = \"hello\"\n"
               "    flag = true\n"
               "    spot = (1, 2, 3)\n"
+              "    grid = (4, 5, 0)\n"
               "    rolled = -1\n"
               "    target = Root/Child\n"
               "    items = []\n"

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/FieldValues.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/ServiceSettings.h"
@@ -30,6 +31,7 @@ void Counter::describe(TypeBuilder<Counter>& t) {
     t.field("label", &Counter::label);
     t.field("flag", &Counter::flag);
     t.field("spot", &Counter::spot);
+    t.field("grid", &Counter::grid);
     t.field("rolled", &Counter::rolled);
     t.field("target", &Counter::target);
     t.field("items", &Counter::items);

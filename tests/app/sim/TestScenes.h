@@ -16,6 +16,7 @@ public:
     std::string label = "hello";
     bool flag = true;
     Vec3 spot{1, 2, 3};
+    Vec2 grid{4, 5};
     int rolled = -1;
     Ref<GameObject> target;
     std::vector<Ref<GameObject>> items;
