@@ -13,6 +13,8 @@
 #include "platform/client/Screenshot.h"
 #include "platform/client/SdlAudioBackend.h"
 #include "platform/client/SdlInput.h"
+#include "platform/client/WidgetPainter.h"
+#include "platform/device/ScreenOrientation.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Runtime.h"
@@ -28,7 +30,9 @@ public:
           options_(options),
           window_(windowOptions(options)),
           imgui_(window_),
-          input_(runtime.service<Input>()) {
+          input_(runtime.service<Input>()),
+          widgets_(*imgui_.font(), renderer_.textures()) {
+        renderer_.useFont(*imgui_.font(), imgui_.fontAtlas());
         updateViewport();
     }
 
@@ -46,8 +50,10 @@ private:
 
     void handleEvents();
     void handle(const SDL_Event& event);
-    // Fits the game's view into the drawable and tells the runtime's Screen its size.
+    // Follows the orientation the game asks for, fits the game's view into the drawable and tells the
+    // runtime's Screen its size.
     void updateViewport();
+    ScreenMapping mapping() const;
     void drawFrame();
 
     Runtime& runtime_;
@@ -56,7 +62,9 @@ private:
     ImGuiLayer imgui_;
     SceneRenderer renderer_;
     SdlInput input_;
+    WidgetPainter widgets_;
     Viewport viewport_;
+    bool mouseInside_ = true;
     FrameStats frames_, updates_;
     bool closed_ = false;
     bool focused_ = true;
@@ -134,6 +142,8 @@ void Session::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             // A screenshot run is not paused by where the focus happens to be.
             if (!options_.screenshot.empty()) break;
+            if (event.window.event == SDL_WINDOWEVENT_ENTER) mouseInside_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) mouseInside_ = false;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 focused_ = false;
                 input_.releaseAll();
@@ -150,6 +160,13 @@ void Session::handle(const SDL_Event& event) {
 }
 
 void Session::updateViewport() {
+    const bool landscape = runtime_.service<ScreenOrientation>().landscape();
+    const int aspectWidth = landscape ? 16 : 9, aspectHeight = landscape ? 9 : 16;
+    if (aspectWidth != aspectWidth_) {
+        aspectWidth_ = aspectWidth;
+        aspectHeight_ = aspectHeight;
+        window_.reshape(aspectWidth_, aspectHeight_);
+    }
     int width = 0, height = 0;
     window_.drawableSize(width, height);
     viewport_ = Viewport::fit(width, height, aspectWidth_, aspectHeight_);
@@ -166,7 +183,21 @@ void Session::drawFrame() {
     renderer_.render(runtime_, CameraView::of(runtime_), viewport_);
 
     imgui_.beginFrame();
+    widgets_.paint(runtime_, *imgui_.drawList(), mapping(), runtime_.service<Input>().pointerPosition(),
+                   mouseInside_ && options_.screenshot.empty());
     imgui_.endFrame();
+}
+
+ScreenMapping Session::mapping() const {
+    int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
+    window_.size(windowWidth, windowHeight);
+    window_.drawableSize(width, height);
+    ScreenMapping m;
+    m.origin = Vec2(viewport_.x, height - viewport_.y - viewport_.height);
+    m.size = Vec2(viewport_.width, viewport_.height);
+    m.pixelsPerPoint = Vec2(static_cast<float>(width) / static_cast<float>(std::max(1, windowWidth)),
+                            static_cast<float>(height) / static_cast<float>(std::max(1, windowHeight)));
+    return m;
 }
 
 }  // namespace

@@ -4,8 +4,15 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Sky.h"
+#include "platform/device/ToastService.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Text3D.h"
 
 namespace cardgame::client {
 
@@ -18,6 +25,53 @@ GameObject& mesh(Runtime& runtime, const char* name, MeshShape shape, const Vec4
     object.transform().setPosition(position);
     object.transform().setLocalScale(scale);
     return object;
+}
+
+// A widget pinned by its pivot to the same point of its parent, `position` canvas units away.
+GameObject& widget(Runtime& runtime, const char* name, GameObject& parent, Vec2 corner, Vec2 position, Vec2 size) {
+    GameObject& object = runtime.createObject(name, &parent);
+    RectTransform& rect = object.addComponent<RectTransform>();
+    rect.setAnchors(corner, corner);
+    rect.pivot = corner;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+Text& label(Runtime& runtime, GameObject& parent, const char* value, float fontSize, const Vec4& colour) {
+    GameObject& object = runtime.createObject("Label", &parent);
+    object.addComponent<RectTransform>().stretchToParent();
+    Text& text = object.addComponent<Text>();
+    text.text = value;
+    text.fontSize = fontSize;
+    text.colour = colour;
+    text.alignment = TextAlign::MiddleCenter;
+    text.raycastTarget = false;
+    return text;
+}
+
+void buildWidgets(Runtime& runtime) {
+    GameObject& root = runtime.createObject("Canvas");
+    Canvas& canvas = root.addComponent<Canvas>();
+    canvas.referenceResolution = {1280, 720};
+    root.addComponent<RectTransform>();
+
+    GameObject& panel = widget(runtime, "Panel", root, {0, 1}, {20, -20}, {300, 120});
+    panel.addComponent<Image>().colour = {0.1f, 0.2f, 0.5f, 1};
+    label(runtime, panel, "Card Market", 40, {1, 1, 1, 1});
+
+    GameObject& play = widget(runtime, "PlayButton", root, {1, 0}, {-20, 20}, {220, 80});
+    play.addComponent<Image>().colour = {0.2f, 0.75f, 0.3f, 1};
+    play.addComponent<Button>();
+    label(runtime, play, "Play", 36, {1, 1, 1, 1});
+
+    widget(runtime, "Coin", root, {1, 1}, {-20, -20}, {64, 64}).addComponent<Image>().sprite = "coin";
+
+    Image& bar = widget(runtime, "Progress", root, {0, 0}, {20, 20}, {300, 30}).addComponent<Image>();
+    bar.colour = {0.9f, 0.1f, 0.1f, 1};
+    bar.setFillAmount(0.5f);
+
+    runtime.service<ToastService>().show("Welcome to the store!", 60);
 }
 
 }  // namespace
@@ -48,9 +102,21 @@ void buildTestScene(Runtime& runtime) {
     GameObject& crate = mesh(runtime, "Crate", MeshShape::Box, {1, 1, 1, 1}, {-1, 0.4f, 3}, {0.8f, 0.8f, 0.8f});
     crate.getComponent<MeshRenderer>()->texture = "cardboard box";
     crate.transform().setEulerAngles({0, 25, 0});
-    GameObject& card = mesh(runtime, "Card", MeshShape::Box, {1, 1, 1, 1}, {1.5f, 0.9f, 3}, {1.2f, 1.6f, 0.02f});
+    // A card face: a plane stood up to face the camera.
+    GameObject& card = mesh(runtime, "Card", MeshShape::Plane, {1, 1, 1, 1}, {1.5f, 0.9f, 3}, {1.2f, 1, 1.6f});
     card.getComponent<MeshRenderer>()->texture = "card 7";
+    card.transform().setEulerAngles({-90, 0, 0});
     mesh(runtime, "Glass", MeshShape::Box, {0.6f, 0.9f, 1, 0.4f}, {3.2f, 0.6f, 2.5f}, {1, 1.2f, 0.1f});
+
+    // A price label floating in front of the crate, facing the camera.
+    GameObject& price = runtime.createObject("PriceLabel");
+    price.transform().setPosition({-1, 1.2f, 2.5f});
+    Text3D& text = price.addComponent<Text3D>();
+    text.text = "$4.99";
+    text.size = 0.4f;
+    text.colour = {1, 0.9f, 0.1f, 1};
+
+    buildWidgets(runtime);
 }
 
 void addTestScene(Runtime& runtime) { runtime.sceneList().add(kTestSceneIndex, "Client test", buildTestScene); }

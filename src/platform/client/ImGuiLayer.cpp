@@ -44,6 +44,8 @@ ImGuiLayer::ImGuiLayer(Window& window) {
 
     ImGui_ImplSDL2_InitForOpenGL(window.sdl(), window.glContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
+    // Now rather than at the first frame: 3D text draws from the glyph atlas before ImGui's frame.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
 }
 
 ImGuiLayer::~ImGuiLayer() {
@@ -66,5 +68,9 @@ void ImGuiLayer::endFrame() {
 }
 
 ImDrawList* ImGuiLayer::drawList() const { return ImGui::GetForegroundDrawList(); }
+
+unsigned int ImGuiLayer::fontAtlas() const {
+    return static_cast<unsigned int>(reinterpret_cast<intptr_t>(ImGui::GetIO().Fonts->TexID));
+}
 
 }  // namespace cardgame::client

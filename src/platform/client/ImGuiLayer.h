@@ -33,6 +33,8 @@ public:
     // Where widgets and 3D text go: in front of the scene.
     ImDrawList* drawList() const;
     bool fontFromPackage() const { return fontFromPackage_; }
+    // The GL texture holding the font's glyphs.
+    unsigned int fontAtlas() const;
 
 private:
     ImFont* font_ = nullptr;

@@ -201,6 +201,7 @@ void SceneRenderer::render(const Runtime& runtime, const CameraView& camera, con
     collect(runtime, camera.view);
     drawSky(runtime, camera);
     drawMeshes(runtime, viewProj);
+    if (text3d_) text3d_->render(runtime, viewProj);
     drawOutlines(viewProj, viewport);
 
     glBindVertexArray(0);

@@ -7,6 +7,7 @@
 #include "platform/client/CameraView.h"
 #include "platform/client/GlMesh.h"
 #include "platform/client/GlProgram.h"
+#include "platform/client/Text3DRenderer.h"
 #include "platform/client/TextureCache.h"
 #include "platform/client/Viewport.h"
 
@@ -30,6 +31,8 @@ public:
 
     // Pictures painted from names, shared with the widgets.
     TextureCache& textures() { return textures_; }
+    // 3D text labels are drawn (after the meshes, before the outlines) once the font is known.
+    void useFont(const ImFont& font, GLuint atlas) { text3d_ = std::make_unique<Text3DRenderer>(font, atlas); }
 
     // What a sky-less scene clears to.
     static constexpr Vec4 kBackground{0.09f, 0.10f, 0.13f, 1};
@@ -59,6 +62,7 @@ private:
     GLuint maskTexture_ = 0, maskFbo_ = 0, spreadTexture_ = 0, spreadFbo_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
     std::vector<Item> items_;
+    std::unique_ptr<Text3DRenderer> text3d_;
 };
 
 }  // namespace cardgame::client

@@ -15,6 +15,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/SceneCatalog.h"
 #include "support/World.h"
 
@@ -81,6 +82,19 @@ protected:
         if (!HasFailure()) std::filesystem::remove_all(dir);
     }
 
+    UiRect widgetRect(const char* name) {
+        return world->findByName(name)->getComponent<RectTransform>()->screenRect();
+    }
+
+    // How many pixels of the rectangle lie within `tolerance` of the colour.
+    int count(const UiRect& r, const Vec3& colour, float tolerance) {
+        int n = 0;
+        for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y)
+            for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x)
+                if (near(image.at({x, y}), colour, tolerance)) ++n;
+        return n;
+    }
+
     Vec3 screenPointOf(const char* name) {
         return Camera::main(world.runtime())->worldToScreenPoint(world->findByName(name)->transform().position());
     }
@@ -135,6 +149,47 @@ TEST_F(ClientSmoke, OutlineRingsTheSphereAndTheSkyIsBehindEverything) {
     // The top row looks at the blended sky, well above the floor: lit, and not the empty background.
     const Vec3 sky = image.at({kWidth / 2.0f, 4});
     EXPECT_GT(sky.x + sky.y + sky.z, 1.5f);
+}
+
+}  // namespace
+}  // namespace cardgame::testing
+
+namespace cardgame::testing {
+namespace {
+
+// The widgets are laid out headless by the same code the ray cast uses, so the player presses what a
+// script presses.
+TEST_F(ClientSmoke, WidgetsAreWhereTheLayoutPutsThem) {
+    ASSERT_NE(image.data, nullptr);
+    const UiRect panel = widgetRect("Panel");
+    EXPECT_EQ(panel.min, Vec2(20, 20));
+    EXPECT_TRUE(near(image.at(panel.min + 6.0f), Vec3(0.1f, 0.2f, 0.5f), 0.03f));
+    EXPECT_TRUE(near(image.at(panel.max - 6.0f), Vec3(0.1f, 0.2f, 0.5f), 0.03f));
+    EXPECT_FALSE(near(image.at(panel.max + 6.0f), Vec3(0.1f, 0.2f, 0.5f), 0.1f)) << "no paint outside it";
+    EXPECT_GT(count(panel, Vec3(1), 0.1f), 300) << "the title is written on it in white";
+
+    const UiRect button = widgetRect("PlayButton");
+    EXPECT_EQ(button.max, Vec2(1260, 700));
+    EXPECT_TRUE(near(image.at(button.min + 6.0f), Vec3(0.2f, 0.75f, 0.3f), 0.03f));
+    EXPECT_GT(count(button, Vec3(1), 0.1f), 150) << "its label";
+
+    const Vec3 coin = image.at(widgetRect("Coin").center());
+    EXPECT_GT(std::min(coin.x, coin.y), coin.z + 0.3f) << "a gold coin";
+
+    // Half filled from the left.
+    const UiRect bar = widgetRect("Progress");
+    const float middle = bar.center().y;
+    EXPECT_TRUE(near(image.at({bar.min.x + bar.width() * 0.25f, middle}), Vec3(0.9f, 0.1f, 0.1f), 0.03f));
+    EXPECT_FALSE(near(image.at({bar.min.x + bar.width() * 0.75f, middle}), Vec3(0.9f, 0.1f, 0.1f), 0.2f));
+}
+
+TEST_F(ClientSmoke, PriceLabelIsWrittenWhereItsObjectProjects) {
+    ASSERT_NE(image.data, nullptr);
+    const Vec3 at = screenPointOf("PriceLabel");
+    const UiRect around{Vec2(at) - Vec2(60, 20), Vec2(at) + Vec2(60, 20)};
+    EXPECT_GT(count(around, Vec3(1, 0.9f, 0.1f), 0.15f), 60);
+    const UiRect below{Vec2(at) + Vec2(-60, 40), Vec2(at) + Vec2(60, 80)};
+    EXPECT_EQ(count(below, Vec3(1, 0.9f, 0.1f), 0.15f), 0);
 }
 
 }  // namespace
