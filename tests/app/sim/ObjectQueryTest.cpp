@@ -45,7 +45,7 @@ TEST_F(ObjectQueryTest, FindsOneObjectByEveryForm) {
         {"@Counter.target", "Board/Slot"},
         {"@Counter.items[0]", "Board/Slot"},
         {"@Tile#2", "Board/Slot"},
-        {"@Camera", "Eye"},
+        {"@Camera", "Body/Eye"},
     };
     for (const auto& [text, path] : cases) EXPECT_EQ(resolve(text), path) << text;
 
@@ -92,7 +92,7 @@ TEST_F(ObjectQueryTest, ComponentLookupListsWhatTheObjectCarries) {
         ObjectQuery::component(eye, "Counter");
         FAIL() << "no Counter on Eye";
     } catch (const Failure& f) {
-        EXPECT_STREQ(f.what(), "Eye has no Counter component; it carries Camera, Watcher");
+        EXPECT_STREQ(f.what(), "Body/Eye has no Counter component; it carries Camera, Watcher");
     }
 }
 

@@ -56,10 +56,13 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
         {"cues", "launch\ncall Speaker AudioSource.Play\ncall Speaker AudioSource.Play\nexpect cue Speaker 2\n"
                  "expect cue ding\nexpect cue ding 2\nexpect cue @AudioSource\nclear\nexpect cue ding 0\n"
                  "call Speaker AudioSource.Play\nrelaunch\nexpect cue Speaker 1\n"},
+        // The body turns about the vertical and the camera on it pitches.
         {"camera", "launch\naim Far\nexpect field Eye Watcher.forward \"(1, 0, 0)\"\n"
-                   "aim Crate\nexpect field Eye Watcher.forward \"(0, 0.124035, 0.992278)\"\nlook 0 0 -5\n"
+                   "expect field Eye Watcher.bodyForward \"(1, 0, 0)\"\n"
+                   "aim Crate\nexpect field Eye Watcher.forward \"(0, 0.124035, 0.992278)\"\n"
+                   "expect field Eye Watcher.bodyForward \"(0, 0, 1)\"\nlook 0 0 -5\n"
                    "expect field Eye Watcher.forward \"(0, 0, -1)\"\nlook 0 10 0\n"
-                   "expect field Eye Watcher.forward \"(0, 1, 0)\"\n"},
+                   "expect field Eye Watcher.forward \"(0, 1, 0)\"\nexpect field Eye Watcher.bodyForward \"(0, 0, -1)\"\n"},
         // The key goes down in the first frame and comes up once it has been held for half a second.
         {"key", "launch\nkey W 0.5\nexpect field Eye Watcher.heldFrames 30\nrun 1\n"
                 "expect field Eye Watcher.heldFrames 30\n"},

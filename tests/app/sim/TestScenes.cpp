@@ -57,6 +57,7 @@ void Watcher::describe(TypeBuilder<Watcher>& t) {
     t.name("Watcher");
     t.field("heldFrames", &Watcher::heldFrames);
     t.field("forward", [](const Watcher& w) { return w.transform().forward(); });
+    t.field("bodyForward", [](const Watcher& w) { return w.transform().parent()->transform().forward(); });
 }
 
 void Watcher::update() {
@@ -153,7 +154,8 @@ void registerTestScenes(Runtime& runtime) {
         box("Hidden", {0, 1, 12}, {0, 0, 0});
         box("Back", {0, 0, -5}, {0, 0, 0});
         r.createObject("Phone").addComponent<Gadget>();
-        GameObject& eye = r.createObject("Eye");
+        GameObject& body = r.createObject("Body");
+        GameObject& eye = r.createObject("Eye", &body);
         eye.setTag(Camera::kMainTag);
         eye.addComponent<Camera>();
         eye.addComponent<Watcher>();

@@ -42,7 +42,7 @@ public:
     static void describe(TypeBuilder<Tile>& t);
 };
 
-// Reads what the player's part of a script did: the camera's facing and keys held.
+// Reads what the player's part of a script did: the camera's and its body's facing, and keys held.
 class Watcher : public Component {
 public:
     int heldFrames = 0;
