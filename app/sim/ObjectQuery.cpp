@@ -12,6 +12,11 @@ namespace {
 
 constexpr size_t kShown = 5;
 
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 size_t editDistance(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -36,9 +41,13 @@ std::vector<std::string> nearest(std::string_view wanted, const std::vector<std:
     for (const auto& p : pool)
         if (std::none_of(unique.begin(), unique.end(), [&](const auto& u) { return u.second == p.second; }))
             unique.push_back(p);
-    std::stable_sort(unique.begin(), unique.end(), [&](const auto& a, const auto& b) {
-        return editDistance(wanted, a.first) < editDistance(wanted, b.first);
-    });
+    // Names that contain what was asked for come first ("Button" finds "AcceptButton"), then the
+    // fewest edits away.
+    const auto rank = [&](const std::string& name) {
+        return std::pair(lower(name).find(lower(std::string(wanted))) == std::string::npos, editDistance(wanted, name));
+    };
+    std::stable_sort(unique.begin(), unique.end(),
+                     [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
     std::vector<std::string> out;
     for (size_t i = 0; i < unique.size() && i < kShown; ++i) out.push_back(unique[i].second);
     return out;

@@ -69,6 +69,7 @@ TEST_F(ObjectQueryTest, FailsWithCandidates) {
                  "#5 Board/Slot (and 4 more)"},
         {"Slot#10", "Slot#10: only 9 match: #1 Board/Slot,"},
         {"Bord", "no object is named Bord; nearest: Board,"},
+        {"er", "no object is named er; nearest: Speaker,"},  // a name containing it before a short one
         {"Board/Slat", "no object is at the path Board/Slat; nearest: Board/Slot"},
         {"@Countr", "no object carries Countr; nearest: @Counter"},
         {"@Counter.count", "@Counter.count is not a reference to an object (its value is 0)"},
