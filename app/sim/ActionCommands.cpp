@@ -7,21 +7,30 @@
 namespace cardgame::sim {
 
 namespace {
-GameObject& find(Session& s, const ObjectSpec& spec) { return ObjectQuery(s.runtime()).resolve(spec); }
+GameObject& find(Session& s, const ObjectSelector& selector) {
+    return ObjectQuery(s.runtime()).resolve(selector);
+}
 
 std::string wants(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Int: return "an int";
-        case ArgKind::Float: return "a float";
-        case ArgKind::Bool: return "true or false";
-        case ArgKind::Text: return "a text in quotes";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Int:
+            return "an int";
+        case ArgKind::Float:
+            return "a float";
+        case ArgKind::Bool:
+            return "true or false";
+        case ArgKind::Text:
+            return "a text in quotes";
     }
     return "?";
 }
 }  // namespace
 
-void execute(Session& s, const cmd::Press& c) { adapters::click(find(s, c.object)); }
+void execute(Session& s, const cmd::Press& c) {
+    adapters::click(find(s, c.object));
+}
 
 void execute(Session& s, const cmd::PressFor& c) {
     const auto buttons = adapters::buttonsRunning(s.runtime(), c.type, c.operation);
@@ -33,13 +42,17 @@ void execute(Session& s, const cmd::PressFor& c) {
     adapters::click(*buttons.front());
 }
 
-void execute(Session& s, const cmd::Tap& c) { adapters::tap(s.runtime(), find(s, c.object)); }
+void execute(Session& s, const cmd::Tap& c) {
+    adapters::tap(s.runtime(), find(s, c.object));
+}
 
 void execute(Session& s, const cmd::Aim& c) {
     adapters::lookAt(s.runtime(), adapters::centreOf(find(s, c.object)));
 }
 
-void execute(Session& s, const cmd::Look& c) { adapters::lookAt(s.runtime(), c.point); }
+void execute(Session& s, const cmd::Look& c) {
+    adapters::lookAt(s.runtime(), c.point);
+}
 
 void execute(Session& s, const cmd::Drag& c) {
     GameObject& object = find(s, c.object);
@@ -47,11 +60,17 @@ void execute(Session& s, const cmd::Drag& c) {
     adapters::drag(s.runtime(), object, onto);
 }
 
-void execute(Session& s, const cmd::Type& c) { adapters::typeInto(s.runtime(), find(s, c.object), c.text); }
+void execute(Session& s, const cmd::Type& c) {
+    adapters::typeInto(s.runtime(), find(s, c.object), c.text);
+}
 
-void execute(Session& s, const cmd::Slide& c) { adapters::slide(s.runtime(), find(s, c.object), c.value); }
+void execute(Session& s, const cmd::Slide& c) {
+    adapters::slide(s.runtime(), find(s, c.object), c.value);
+}
 
-void execute(Session& s, const cmd::Key& c) { adapters::holdKey(s.runtime(), c.name, c.seconds); }
+void execute(Session& s, const cmd::Key& c) {
+    adapters::holdKey(s.runtime(), c.name, c.seconds);
+}
 
 void execute(Session& s, const cmd::Call& c) {
     GameObject& object = find(s, c.object);
@@ -76,7 +95,9 @@ void execute(Session& s, const cmd::Call& c) {
     op->call(component, arg);
 }
 
-void execute(Session& s, const cmd::Move& c) { adapters::teleport(find(s, c.object), c.position); }
+void execute(Session& s, const cmd::Move& c) {
+    adapters::teleport(find(s, c.object), c.position);
+}
 
 void execute(Session& s, const cmd::MoveNear& c) {
     GameObject& object = find(s, c.object);

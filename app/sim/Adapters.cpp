@@ -42,7 +42,8 @@ void playInjectedInput(Runtime& runtime, Input& input) {
 // Where the main camera sees a world point, or a Failure saying why the player could not point there.
 Vec2 screenPointOf(Runtime& runtime, const Vec3& world, const std::string& what) {
     const Ref<Camera> camera = Camera::main(runtime);
-    if (!camera) throw Failure("there is no main camera (an enabled camera on an active object tagged MainCamera)");
+    if (!camera)
+        throw Failure("there is no main camera (an enabled camera on an active object tagged MainCamera)");
     const Vec3 p = camera->worldToScreenPoint(world);
     const Vec2 size = runtime.service<Screen>().size();
     if (p.z <= camera->nearClipPlane) throw Failure(what + " is behind the main camera");
@@ -66,7 +67,8 @@ Vec2 touchPoint(Runtime& runtime, GameObject& object) {
     Input& input = runtime.service<Input>();
     if (input.taps().targets().widgetAt(point)) throw Failure("a widget covers " + what + " on the screen");
     const Ref<Camera> camera = Camera::main(runtime);
-    const auto hit = runtime.service<PhysicsWorld>().raycast(camera->screenPointToRay(point), camera->farClipPlane);
+    const auto hit =
+        runtime.service<PhysicsWorld>().raycast(camera->screenPointToRay(point), camera->farClipPlane);
     if (!hit)
         throw Failure("the camera's ray through " + what +
                       " hits nothing (a collider that was moved takes its place at the next physics step)");
@@ -114,18 +116,30 @@ void prepareRun(Runtime& runtime, const std::string& probeUrl) {
 void writeSetting(Runtime& runtime, const std::string& key, int value) {
     runtime.service<SavedSettings>().setInt(key, value);
 }
-int readSetting(Runtime& runtime, const std::string& key) { return runtime.service<SavedSettings>().getInt(key); }
+int readSetting(Runtime& runtime, const std::string& key) {
+    return runtime.service<SavedSettings>().getInt(key);
+}
 
 // ---- device ----
 
-void setReachable(Runtime& runtime, bool reachable) { runtime.service<Reachability>().setForced(reachable); }
-bool landscape(Runtime& runtime) { return runtime.service<ScreenOrientation>().landscape(); }
+void setReachable(Runtime& runtime, bool reachable) {
+    runtime.service<Reachability>().setForced(reachable);
+}
+bool landscape(Runtime& runtime) {
+    return runtime.service<ScreenOrientation>().landscape();
+}
 
 // ---- the advert stand-in ----
 
-void setAdFill(Runtime& runtime, bool fill) { runtime.service<AdMediation>().setFill(fill); }
-void setAdLoadSeconds(Runtime& runtime, double seconds) { runtime.service<AdMediation>().setLoadSeconds(seconds); }
-void failAdLoads(Runtime& runtime, int count) { runtime.service<AdMediation>().failNextLoads(count); }
+void setAdFill(Runtime& runtime, bool fill) {
+    runtime.service<AdMediation>().setFill(fill);
+}
+void setAdLoadSeconds(Runtime& runtime, double seconds) {
+    runtime.service<AdMediation>().setLoadSeconds(seconds);
+}
+void failAdLoads(Runtime& runtime, int count) {
+    runtime.service<AdMediation>().failNextLoads(count);
+}
 int adFailuresLeft(Runtime& runtime) {
     const auto* ads = runtime.findService<AdMediation>();
     return ads ? ads->forcedFailuresLeft() : 0;
@@ -138,7 +152,8 @@ void click(GameObject& object) {
     if (!button.click()) throw Failure("cannot press " + object.path() + ": " + button.whyNotUsable());
 }
 
-std::vector<GameObject*> buttonsRunning(Runtime& runtime, const std::string& type, const std::string& operation) {
+std::vector<GameObject*> buttonsRunning(Runtime& runtime, const std::string& type,
+                                        const std::string& operation) {
     std::vector<GameObject*> out;
     for (GameObject* object : runtime.sceneObjects(false)) {
         if (!object->activeInHierarchy()) continue;
@@ -157,8 +172,10 @@ std::vector<GameObject*> buttonsRunning(Runtime& runtime, const std::string& typ
 }
 
 std::optional<ShownText> textOf(GameObject& object) {
-    if (Ref<Text> text = object.getComponent<Text>()) return ShownText{text->text, text->isActiveAndEnabled()};
-    if (Ref<Text3D> label = object.getComponent<Text3D>()) return ShownText{label->text, label->isActiveAndEnabled()};
+    if (Ref<Text> text = object.getComponent<Text>())
+        return ShownText{text->text, text->isActiveAndEnabled()};
+    if (Ref<Text3D> label = object.getComponent<Text3D>())
+        return ShownText{label->text, label->isActiveAndEnabled()};
     if (Ref<InputField> field = object.getComponent<InputField>())
         return ShownText{field->text(), field->isActiveAndEnabled()};
     return std::nullopt;
@@ -207,7 +224,8 @@ void holdKey(Runtime& runtime, const std::string& key, double seconds) {
 
 void lookAt(Runtime& runtime, const Vec3& point) {
     const Ref<Camera> camera = Camera::main(runtime);
-    if (!camera) throw Failure("there is no main camera (an enabled camera on an active object tagged MainCamera)");
+    if (!camera)
+        throw Failure("there is no main camera (an enabled camera on an active object tagged MainCamera)");
     Transform& eye = camera->transform();
     const Vec3 to = point - eye.position();
     if (glm::length(to) < 1e-4f) throw Failure("the main camera stands at that point and cannot look at it");
@@ -227,11 +245,14 @@ void lookAt(Runtime& runtime, const Vec3& point) {
 }
 
 Vec3 centreOf(GameObject& object) {
-    if (const Ref<Collider> collider = enabledCollider(object)) return object.transform().transformPoint(collider->center);
+    if (const Ref<Collider> collider = enabledCollider(object))
+        return object.transform().transformPoint(collider->center);
     return object.transform().position();
 }
 
-void teleport(GameObject& object, const Vec3& position) { object.transform().setPosition(position); }
+void teleport(GameObject& object, const Vec3& position) {
+    object.transform().setPosition(position);
+}
 
 // ---- records ----
 
@@ -260,10 +281,14 @@ bool recordsPlays(Runtime& runtime) {
     auto* audio = runtime.findService<AudioService>();
     return !audio || audio->recorder();
 }
-bool hasAudioSource(GameObject& object) { return object.getComponent<AudioSource>() != nullptr; }
+bool hasAudioSource(GameObject& object) {
+    return object.getComponent<AudioSource>() != nullptr;
+}
 
 // ---- the dump ----
 
-std::vector<std::string> dumpExtras(const Component&) { return {}; }
+std::vector<std::string> dumpExtras(const Component&) {
+    return {};
+}
 
 }  // namespace cardgame::sim::adapters

@@ -36,7 +36,8 @@ int adFailuresLeft(Runtime& runtime);
 // Clicks a button as a player would; a Failure says why it cannot be clicked.
 void click(GameObject& button);
 // The active buttons whose click runs Type.Operation.
-std::vector<GameObject*> buttonsRunning(Runtime& runtime, const std::string& type, const std::string& operation);
+std::vector<GameObject*> buttonsRunning(Runtime& runtime, const std::string& type,
+                                        const std::string& operation);
 // The text an object shows (a text, a 3D text or an input field, in that order), and whether it is
 // shown at all (the widget enabled on an active object); none when it carries none of them.
 struct ShownText {

@@ -12,7 +12,9 @@ namespace {
 
 constexpr size_t kShown = 5;
 
-GameObject& find(Session& s, const ObjectSpec& spec) { return ObjectQuery(s.runtime()).resolve(spec); }
+GameObject& find(Session& s, const ObjectSelector& selector) {
+    return ObjectQuery(s.runtime()).resolve(selector);
+}
 
 bool parseNumber(std::string_view text, double& out) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -22,7 +24,9 @@ bool parseNumber(std::string_view text, double& out) {
 }
 
 // Floats are registered as floats and read back as doubles, so "0.1" must match 0.1f.
-bool near(double found, double wanted) { return std::abs(found - wanted) <= 1e-5 * std::max(1.0, std::abs(wanted)); }
+bool near(double found, double wanted) {
+    return std::abs(found - wanted) <= 1e-5 * std::max(1.0, std::abs(wanted));
+}
 
 // "(1, 2, 3)" or "1 2 3" or "1,2,3"; two numbers for a flat vector, whose z reads as 0.
 bool parseVector(std::string text, Vec3& out) {
@@ -35,7 +39,8 @@ bool parseVector(std::string text, Vec3& out) {
         if (i == text.size()) break;
         const size_t start = i;
         while (i < text.size() && text[i] != ' ') ++i;
-        if (count == 3 || !parseNumber(std::string_view(text).substr(start, i - start), parts[count])) return false;
+        if (count == 3 || !parseNumber(std::string_view(text).substr(start, i - start), parts[count]))
+            return false;
         ++count;
     }
     if (count == 2) parts[2] = 0;
@@ -49,7 +54,8 @@ bool fieldMatches(const FieldValue& value, const Token& wanted) {
     const std::string& w = wanted.text;
     double number = 0;
     if (const auto* b = std::get_if<bool>(&value)) return !wanted.quoted && w == (*b ? "true" : "false");
-    if (const auto* i = std::get_if<int64_t>(&value)) return parseNumber(w, number) && number == static_cast<double>(*i);
+    if (const auto* i = std::get_if<int64_t>(&value))
+        return parseNumber(w, number) && number == static_cast<double>(*i);
     if (const auto* d = std::get_if<double>(&value)) return parseNumber(w, number) && near(*d, number);
     if (const auto* v = std::get_if<Vec3>(&value)) {
         Vec3 p;
@@ -71,7 +77,9 @@ std::string shownList(const std::vector<std::string>& items) {
     return out;
 }
 
-std::string times(int n) { return n == 1 ? "once" : std::to_string(n) + " times"; }
+std::string times(int n) {
+    return n == 1 ? "once" : std::to_string(n) + " times";
+}
 
 }  // namespace
 
@@ -88,7 +96,8 @@ void execute(Session& s, const cmd::ExpectText& c) {
     if (!shown) throw Failure(object.path() + " shows no text (it has no Text, Text3D or InputField)");
     const std::string expected = "text " + quoted(c.text) + " on " + object.path();
     // What the player cannot see does not count, whatever it holds (`expect field` reads it anyway).
-    if (!shown->shown) throw expectationFailed(expected, "it hidden (its text is " + quoted(shown->text) + ")");
+    if (!shown->shown)
+        throw expectationFailed(expected, "it hidden (its text is " + quoted(shown->text) + ")");
     if (shown->text != c.text) throw expectationFailed(expected, quoted(shown->text));
 }
 
@@ -121,9 +130,10 @@ void execute(Session& s, const cmd::ExpectField& c) {
     }
     const FieldValue value = field->get(component);
     if (!fieldMatches(value, c.value))
-        throw expectationFailed(object.path() + " " + c.component + "." + c.field + " = " +
-                                    (c.value.quoted ? quoted(c.value.text) : c.value.text),
-                                std::holds_alternative<std::string>(value) ? quoted(toText(value)) : toText(value));
+        throw expectationFailed(
+            object.path() + " " + c.component + "." + c.field + " = " +
+                (c.value.quoted ? quoted(c.value.text) : c.value.text),
+            std::holds_alternative<std::string>(value) ? quoted(toText(value)) : toText(value));
 }
 
 void execute(Session& s, const cmd::ExpectLog& c) {
@@ -139,16 +149,17 @@ void execute(Session& s, const cmd::ExpectLog& c) {
 }
 
 void execute(Session& s, const cmd::ExpectCue& c) {
-    if (!adapters::recordsPlays(s.runtime())) throw Failure("this run's sound goes to speakers, so no plays are recorded");
+    if (!adapters::recordsPlays(s.runtime()))
+        throw Failure("this run's sound goes to speakers, so no plays are recorded");
     std::string sourcePath;
     if (c.object) {
         const ObjectQuery query(s.runtime());
         // A bare word that names no object is a clip's name; any other OBJECT form must match.
-        if (c.object->kind != ObjectSpec::Kind::Name || !query.matches(*c.object).empty()) {
+        if (c.object->kind != ObjectSelector::Kind::Name || !query.matches(*c.object).empty()) {
             GameObject& object = query.resolve(*c.object);
             if (adapters::hasAudioSource(object))
                 sourcePath = object.path();
-            else if (c.object->kind != ObjectSpec::Kind::Name)
+            else if (c.object->kind != ObjectSelector::Kind::Name)
                 throw Failure(object.path() + " carries no audio source");
         }
     }
@@ -161,7 +172,8 @@ void execute(Session& s, const cmd::ExpectCue& c) {
     }
     const bool ok = c.count ? count == *c.count : count > 0;
     if (ok) return;
-    const std::string what = sourcePath.empty() ? "clip " + quoted(c.source.text) : "a cue from " + sourcePath;
+    const std::string what =
+        sourcePath.empty() ? "clip " + quoted(c.source.text) : "a cue from " + sourcePath;
     throw expectationFailed(what + " played " + (c.count ? times(*c.count) : "at least once"),
                             times(count) + " (plays since the last clear: " + shownList(heard) + ")");
 }
@@ -171,7 +183,9 @@ void execute(Session& s, const cmd::ExpectScene& c) {
     const int found = r.sceneIndex();
     if (found == c.index) return;
     throw expectationFailed("scene " + std::to_string(c.index),
-                            found < 0 ? "no scene loaded" : "scene " + std::to_string(found) + " (" + r.sceneList().name(found) + ")");
+                            found < 0
+                                ? "no scene loaded"
+                                : "scene " + std::to_string(found) + " (" + r.sceneList().name(found) + ")");
 }
 
 void execute(Session& s, const cmd::ExpectCount& c) {
@@ -209,6 +223,8 @@ void execute(Session& s, const cmd::ExpectVibrations& c) {
                                 std::to_string(found));
 }
 
-void execute(Session& s, const cmd::Clear&) { s.clearRecords(); }
+void execute(Session& s, const cmd::Clear&) {
+    s.clearRecords();
+}
 
 }  // namespace cardgame::sim

@@ -8,7 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/scene/Value.h"
-#include "sim/ObjectSpec.h"
+#include "sim/ObjectSelector.h"
 
 namespace cardgame::sim {
 
@@ -21,60 +21,148 @@ bool holds(Compare op, int64_t found, int64_t wanted);
 namespace cmd {
 
 // Setup and flow.
-struct Seed { uint64_t seed; };
-struct Setting { std::string key; int value; };
-struct Reachable { bool on; };
-struct AdsFill { bool on; };
-struct AdsLatency { double seconds; };
-struct AdsFail { int count; };
-struct Probe { std::optional<int> status; };  // none: nothing answers
+struct Seed {
+    uint64_t seed;
+};
+struct Setting {
+    std::string key;
+    int value;
+};
+struct Reachable {
+    bool on;
+};
+struct AdsFill {
+    bool on;
+};
+struct AdsLatency {
+    double seconds;
+};
+struct AdsFail {
+    int count;
+};
+struct Probe {
+    std::optional<int> status;
+};  // none: nothing answers
 struct Launch {};
-struct LoadScene { int index; };
+struct LoadScene {
+    int index;
+};
 struct Relaunch {};
-struct Run { double seconds; };
-struct Frames { int count; };
-struct Pause { bool on; };
+struct Run {
+    double seconds;
+};
+struct Frames {
+    int count;
+};
+struct Pause {
+    bool on;
+};
 
 // Acting.
-struct Press { ObjectSpec object; };
-struct PressFor { std::string type, operation; };
-struct Tap { ObjectSpec object; };
-struct Aim { ObjectSpec object; };
-struct Look { Vec3 point; };
-struct Drag { ObjectSpec object, onto; };
-struct Type { ObjectSpec object; std::string text; };
-struct Slide { ObjectSpec object; float value; };
-struct Key { std::string name; double seconds; };
-struct Call { ObjectSpec object; std::string component, operation; Arg arg; };
-struct Move { ObjectSpec object; Vec3 position; };
-struct MoveNear { ObjectSpec object, other; float distance; };
+struct Press {
+    ObjectSelector object;
+};
+struct PressFor {
+    std::string type, operation;
+};
+struct Tap {
+    ObjectSelector object;
+};
+struct Aim {
+    ObjectSelector object;
+};
+struct Look {
+    Vec3 point;
+};
+struct Drag {
+    ObjectSelector object, onto;
+};
+struct Type {
+    ObjectSelector object;
+    std::string text;
+};
+struct Slide {
+    ObjectSelector object;
+    float value;
+};
+struct Key {
+    std::string name;
+    double seconds;
+};
+struct Call {
+    ObjectSelector object;
+    std::string component, operation;
+    Arg arg;
+};
+struct Move {
+    ObjectSelector object;
+    Vec3 position;
+};
+struct MoveNear {
+    ObjectSelector object, other;
+    float distance;
+};
 
 // Checking.
-struct ExpectSetting { std::string key; Compare op; int value; };
-struct ExpectText { ObjectSpec object; std::string text; };
-struct ExpectActive { ObjectSpec object; bool active; };
-struct ExpectField { ObjectSpec object; std::string component, field; Token value; };
-struct ExpectLog { std::string text; bool present; };
+struct ExpectSetting {
+    std::string key;
+    Compare op;
+    int value;
+};
+struct ExpectText {
+    ObjectSelector object;
+    std::string text;
+};
+struct ExpectActive {
+    ObjectSelector object;
+    bool active;
+};
+struct ExpectField {
+    ObjectSelector object;
+    std::string component, field;
+    Token value;
+};
+struct ExpectLog {
+    std::string text;
+    bool present;
+};
 // SOURCE is an OBJECT carrying an audio source when one matches, else a clip's name.
-struct ExpectCue { Token source; std::optional<ObjectSpec> object; std::optional<int> count; };
-struct ExpectScene { int index; };
-struct ExpectCount { std::string name; int count; };
-struct ExpectOrientation { bool landscape; };
-struct ExpectLink { std::string text; };
-struct ExpectToast { std::string text; };
-struct ExpectVibrations { int count; };
+struct ExpectCue {
+    Token source;
+    std::optional<ObjectSelector> object;
+    std::optional<int> count;
+};
+struct ExpectScene {
+    int index;
+};
+struct ExpectCount {
+    std::string name;
+    int count;
+};
+struct ExpectOrientation {
+    bool landscape;
+};
+struct ExpectLink {
+    std::string text;
+};
+struct ExpectToast {
+    std::string text;
+};
+struct ExpectVibrations {
+    int count;
+};
 struct Clear {};
 
 }  // namespace cmd
 
-using Command = std::variant<cmd::Seed, cmd::Setting, cmd::Reachable, cmd::AdsFill, cmd::AdsLatency, cmd::AdsFail,
-                             cmd::Probe, cmd::Launch, cmd::LoadScene, cmd::Relaunch, cmd::Run, cmd::Frames,
-                             cmd::Pause, cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look, cmd::Drag,
-                             cmd::Type, cmd::Slide, cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear,
-                             cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectActive, cmd::ExpectField,
-                             cmd::ExpectLog, cmd::ExpectCue, cmd::ExpectScene, cmd::ExpectCount,
-                             cmd::ExpectOrientation, cmd::ExpectLink, cmd::ExpectToast, cmd::ExpectVibrations,
-                             cmd::Clear>;
+using Command =
+    std::variant<cmd::Seed, cmd::Setting, cmd::Reachable, cmd::AdsFill, cmd::AdsLatency, cmd::AdsFail,
+                 cmd::Probe, cmd::Launch, cmd::LoadScene, cmd::Relaunch, cmd::Run, cmd::Frames, cmd::Pause,
+                 cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look, cmd::Drag, cmd::Type, cmd::Slide,
+                 cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::ExpectSetting, cmd::ExpectText,
+                 cmd::ExpectActive, cmd::ExpectField, cmd::ExpectLog, cmd::ExpectCue, cmd::ExpectScene,
+                 cmd::ExpectCount, cmd::ExpectOrientation, cmd::ExpectLink, cmd::ExpectToast,
+                 cmd::ExpectVibrations, cmd::Clear>;
 
 struct ScriptLine {
     int number = 0;    // from 1

@@ -8,7 +8,7 @@ namespace cardgame::sim {
 // A command that could not be carried out, or a check that did not hold: the script stops there and
 // the runner prints "SCRIPT:LINE: " and the message.
 class Failure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -36,7 +36,8 @@ size_t editDistance(std::string_view a, std::string_view b) {
 
 // Up to five candidates shown as `.second`, nearest to `wanted` by their `.first` (scene order among
 // equals), without repeats.
-std::vector<std::string> nearest(std::string_view wanted, const std::vector<std::pair<std::string, std::string>>& pool) {
+std::vector<std::string> nearest(std::string_view wanted,
+                                 const std::vector<std::pair<std::string, std::string>>& pool) {
     std::vector<std::pair<std::string, std::string>> unique;
     for (const auto& p : pool)
         if (std::none_of(unique.begin(), unique.end(), [&](const auto& u) { return u.second == p.second; }))
@@ -44,7 +45,8 @@ std::vector<std::string> nearest(std::string_view wanted, const std::vector<std:
     // Names that contain what was asked for come first ("Button" finds "AcceptButton"), then the
     // fewest edits away.
     const auto rank = [&](const std::string& name) {
-        return std::pair(lower(name).find(lower(std::string(wanted))) == std::string::npos, editDistance(wanted, name));
+        return std::pair(lower(name).find(lower(std::string(wanted))) == std::string::npos,
+                         editDistance(wanted, name));
     };
     std::stable_sort(unique.begin(), unique.end(),
                      [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
@@ -91,107 +93,108 @@ std::string ObjectQuery::listCandidates(const std::vector<GameObject*>& objects,
     return out;
 }
 
-std::vector<GameObject*> ObjectQuery::matches(const ObjectSpec& spec) const {
+std::vector<GameObject*> ObjectQuery::matches(const ObjectSelector& selector) const {
     std::vector<GameObject*> out;
     const auto all = runtime_.sceneObjects(true);
-    switch (spec.kind) {
-        case ObjectSpec::Kind::Name:
+    switch (selector.kind) {
+        case ObjectSelector::Kind::Name:
             for (GameObject* o : all)
-                if (o->name() == spec.name) out.push_back(o);
+                if (o->name() == selector.name) out.push_back(o);
             break;
-        case ObjectSpec::Kind::Path:
+        case ObjectSelector::Kind::Path:
             for (GameObject* o : all)
-                if (o->path() == spec.name) out.push_back(o);
+                if (o->path() == selector.name) out.push_back(o);
             break;
-        case ObjectSpec::Kind::Type:
+        case ObjectSelector::Kind::Type:
             for (GameObject* o : all)
-                if (carries(*o, spec.name)) out.push_back(o);
+                if (carries(*o, selector.name)) out.push_back(o);
             break;
-        case ObjectSpec::Kind::TypeField: {
-            const std::string written = "@" + spec.name + "." + spec.field;
+        case ObjectSelector::Kind::TypeField: {
+            const std::string written = "@" + selector.name + "." + selector.field;
             size_t holders = 0;
             for (GameObject* o : all) {
                 for (const auto& c : o->components()) {
                     const TypeInfo& type = c->typeInfo();
-                    if (type.name != spec.name) continue;
+                    if (type.name != selector.name) continue;
                     ++holders;
-                    const FieldInfo* field = type.field(spec.field);
+                    const FieldInfo* field = type.field(selector.field);
                     if (!field) {
                         std::vector<std::string> names;
                         for (const auto& f : type.fields) names.push_back(f.name);
-                        throw Failure(spec.name + " has no registered field " + spec.field +
-                                      (names.empty() ? std::string(" (it registers none)")
-                                                     : "; nearest: " + joined(nearest(spec.field, names))));
+                        throw Failure(selector.name + " has no registered field " + selector.field +
+                                      (names.empty()
+                                           ? std::string(" (it registers none)")
+                                           : "; nearest: " + joined(nearest(selector.field, names))));
                     }
                     const FieldValue value = field->get(*c);
                     if (const auto* single = std::get_if<Ref<GameObject>>(&value)) {
-                        if (spec.entry)
+                        if (selector.entry)
                             throw Failure(written + " is a single reference, not a list; drop the [" +
-                                          std::to_string(*spec.entry) + "]");
+                                          std::to_string(*selector.entry) + "]");
                         addOnce(out, single->get());
                     } else if (const auto* list = std::get_if<std::vector<Ref<GameObject>>>(&value)) {
-                        if (!spec.entry) {
+                        if (!selector.entry) {
                             std::vector<GameObject*> entries;
                             for (const auto& r : *list) addOnce(entries, r.get());
                             throw Failure(written + " is a list of " + std::to_string(list->size()) +
                                           "; pick an entry with [K] from 0" +
                                           (entries.empty() ? "" : ": " + listCandidates(entries, false)));
                         }
-                        if (static_cast<size_t>(*spec.entry) >= list->size())
+                        if (static_cast<size_t>(*selector.entry) >= list->size())
                             throw Failure(written + " has " + std::to_string(list->size()) + " entries; [" +
-                                          std::to_string(*spec.entry) + "] is past the end");
-                        addOnce(out, (*list)[*spec.entry].get());
+                                          std::to_string(*selector.entry) + "] is past the end");
+                        addOnce(out, (*list)[*selector.entry].get());
                     } else {
                         throw Failure(written + " is not a reference to an object (its value is " +
                                       toText(value) + ")");
                     }
                 }
             }
-            if (holders > 0 && out.empty())
-                throw Failure(spec.text + " refers to nothing (null)");
+            if (holders > 0 && out.empty()) throw Failure(selector.text + " refers to nothing (null)");
             break;
         }
     }
     return out;
 }
 
-std::string ObjectQuery::nothingMatches(const ObjectSpec& spec) const {
+std::string ObjectQuery::nothingMatches(const ObjectSelector& selector) const {
     const auto all = runtime_.sceneObjects(true);
     std::vector<std::pair<std::string, std::string>> pool;
     std::string message;
-    switch (spec.kind) {
-        case ObjectSpec::Kind::Name:
-            message = "no object is named " + spec.name;
+    switch (selector.kind) {
+        case ObjectSelector::Kind::Name:
+            message = "no object is named " + selector.name;
             for (GameObject* o : all) pool.emplace_back(o->name(), o->path());
             break;
-        case ObjectSpec::Kind::Path:
-            message = "no object is at the path " + spec.name;
+        case ObjectSelector::Kind::Path:
+            message = "no object is at the path " + selector.name;
             for (GameObject* o : all) pool.emplace_back(o->path(), o->path());
             break;
-        case ObjectSpec::Kind::Type:
-        case ObjectSpec::Kind::TypeField:
-            message = "no object carries " + spec.name;
+        case ObjectSelector::Kind::Type:
+        case ObjectSelector::Kind::TypeField:
+            message = "no object carries " + selector.name;
             for (GameObject* o : all)
-                for (const auto& c : o->components()) pool.emplace_back(c->typeInfo().name, "@" + c->typeInfo().name);
+                for (const auto& c : o->components())
+                    pool.emplace_back(c->typeInfo().name, "@" + c->typeInfo().name);
             break;
     }
     if (all.empty()) return message + " (the scene has no objects)";
     if (pool.empty()) return message + " (no object in the scene carries a registered component)";
-    return message + "; nearest: " + joined(nearest(spec.name, pool));
+    return message + "; nearest: " + joined(nearest(selector.name, pool));
 }
 
-GameObject& ObjectQuery::resolve(const ObjectSpec& spec) const {
-    const auto found = matches(spec);
-    if (found.empty()) throw Failure(nothingMatches(spec));
-    if (spec.match) {
-        if (static_cast<size_t>(*spec.match) > found.size())
-            throw Failure(spec.text + ": only " + std::to_string(found.size()) + " match: " +
-                          listCandidates(found, true));
-        return *found[*spec.match - 1];
+GameObject& ObjectQuery::resolve(const ObjectSelector& selector) const {
+    const auto found = matches(selector);
+    if (found.empty()) throw Failure(nothingMatches(selector));
+    if (selector.match) {
+        if (static_cast<size_t>(*selector.match) > found.size())
+            throw Failure(selector.text + ": only " + std::to_string(found.size()) +
+                          " match: " + listCandidates(found, true));
+        return *found[*selector.match - 1];
     }
     if (found.size() > 1)
-        throw Failure(spec.text + " matches " + std::to_string(found.size()) + " objects; add #K: " +
-                      listCandidates(found, true));
+        throw Failure(selector.text + " matches " + std::to_string(found.size()) +
+                      " objects; add #K: " + listCandidates(found, true));
     return *found.front();
 }
 

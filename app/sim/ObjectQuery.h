@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/ObjectSpec.h"
+#include "sim/ObjectSelector.h"
 
 namespace cardgame {
 class Runtime;
@@ -17,15 +17,15 @@ namespace cardgame::sim {
 // Finds the objects a script's OBJECT names in the loaded scene (inactive ones and the objects that
 // survive scene loads included). The pointers it returns are good for the current command only.
 class ObjectQuery {
-public:
+  public:
     explicit ObjectQuery(Runtime& runtime) : runtime_(runtime) {}
 
-    // Every object the spec matches, in scene order, before `#K` picks one. Throws Failure when an
+    // Every object the selector matches, in scene order, before `#K` picks one. Throws Failure when an
     // @ form names a field the type lacks or one that is not a reference.
-    std::vector<GameObject*> matches(const ObjectSpec& spec) const;
+    std::vector<GameObject*> matches(const ObjectSelector& selector) const;
 
     // Exactly one object, or a Failure that lists up to five candidates.
-    GameObject& resolve(const ObjectSpec& spec) const;
+    GameObject& resolve(const ObjectSelector& selector) const;
 
     // The first component of that registered type on the object; a Failure lists what it carries.
     static Component& component(GameObject& object, std::string_view typeName);
@@ -33,8 +33,8 @@ public:
     // "#1 A/B, #2 A/C, ... (and N more)", the form failures list candidates in.
     static std::string listCandidates(const std::vector<GameObject*>& objects, bool numbered);
 
-private:
-    std::string nothingMatches(const ObjectSpec& spec) const;
+  private:
+    std::string nothingMatches(const ObjectSelector& selector) const;
 
     Runtime& runtime_;
 };

@@ -19,18 +19,30 @@ namespace {
 
 const char* reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 204: return "No Content";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 400: return "Bad Request";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 204:
+            return "No Content";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 400:
+            return "Bad Request";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return "Status";
     }
 }
 
@@ -56,7 +68,8 @@ ProbeServer::ProbeServer(int status) : status_(status) {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;  // the system picks a free port
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0 || ::listen(listener_, 16) < 0) {
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0 ||
+        ::listen(listener_, 16) < 0) {
         ::close(listener_);
         fail("bind to 127.0.0.1");
     }
@@ -79,7 +92,9 @@ ProbeServer::~ProbeServer() {
     ::close(wake_[1]);
 }
 
-std::string ProbeServer::url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+std::string ProbeServer::url() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
 
 void ProbeServer::serve() {
     while (true) {

@@ -11,7 +11,7 @@ namespace cardgame::sim {
 // answering every request with one status, or resetting every connection while it is "down". It
 // listens on loopback only and serves one connection at a time on its own thread.
 class ProbeServer {
-public:
+  public:
     // Starts listening at once; throws std::runtime_error when no loopback socket can be had.
     explicit ProbeServer(int status = 200);
     ~ProbeServer();
@@ -26,7 +26,7 @@ public:
     void goDown() { status_ = 0; }
     int requests() const { return requests_; }
 
-private:
+  private:
     void serve();
     void handle(int connection);
 

@@ -12,7 +12,8 @@
 
 namespace cardgame::sim {
 
-ScenarioRunner::ScenarioRunner(RunnerOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+ScenarioRunner::ScenarioRunner(RunnerOptions options, std::ostream& out)
+    : options_(std::move(options)), out_(out) {
     if (!options_.registerScenes) options_.registerScenes = [](Runtime& r) { registerScenes(r); };
 }
 

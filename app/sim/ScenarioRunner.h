@@ -26,7 +26,7 @@ struct ScriptSource {
 // `cardgame sim` does: "SCRIPT:LINE: reason" for a malformed line or a failed command, one line per
 // script, then "N passed, M failed".
 class ScenarioRunner {
-public:
+  public:
     ScenarioRunner(RunnerOptions options, std::ostream& out);
 
     // Runs one parsed script; prints "SCRIPT:LINE: ..." and stops at the first command that fails.
@@ -38,7 +38,7 @@ public:
     // The same for script files; one that cannot be read counts as malformed.
     int runFiles(const std::vector<std::string>& paths);
 
-private:
+  private:
     RunnerOptions options_;
     std::ostream& out_;
 };

@@ -16,7 +16,9 @@ std::string shown(const FieldValue& value) {
 }
 
 std::string flags(const GameObject& object) {
-    std::string out = object.activeInHierarchy() ? "[active" : object.activeSelf() ? "[active, parent inactive" : "[inactive";
+    std::string out = object.activeInHierarchy() ? "[active"
+                      : object.activeSelf()      ? "[active, parent inactive"
+                                                 : "[inactive";
     out += "]";
     if (object.tag() != "Untagged") out += " tag " + object.tag();
     const Vec3 p = object.transform().position();
@@ -31,7 +33,8 @@ void dumpObject(const GameObject& object, int depth, std::ostream& out) {
     for (const auto& c : object.components()) {
         const TypeInfo& type = c->typeInfo();
         out << indent << "  " << type.name << (c->enabled() ? "" : " (disabled)") << '\n';
-        for (const auto& field : type.fields) out << indent << "    " << field.name << " = " << shown(field.get(*c)) << '\n';
+        for (const auto& field : type.fields)
+            out << indent << "    " << field.name << " = " << shown(field.get(*c)) << '\n';
         for (const auto& line : adapters::dumpExtras(*c)) out << indent << "    " << line << '\n';
         if (!type.operations.empty()) {
             out << indent << "    operations:";

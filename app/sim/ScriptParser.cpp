@@ -18,11 +18,13 @@ struct Malformed {
     std::string reason;
 };
 
-std::string written(const Token& t) { return t.quoted ? quoted(t.text) + t.suffix : t.text; }
+std::string written(const Token& t) {
+    return t.quoted ? quoted(t.text) + t.suffix : t.text;
+}
 
 // The arguments of one command, read left to right; any misfit throws Malformed with the usage.
 class Args {
-public:
+  public:
     Args(const std::vector<Token>& tokens, size_t first, std::string_view usage)
         : tokens_(tokens), next_(first), usage_(usage) {}
 
@@ -53,12 +55,12 @@ public:
         if (!t.suffix.empty()) fail("unexpected " + t.suffix + " after " + quoted(t.text));
         return t.text;
     }
-    ObjectSpec object(const std::string& what = "OBJECT") {
+    ObjectSelector object(const std::string& what = "OBJECT") {
         const Token& t = take(what);
         std::string error;
-        auto spec = ObjectSpec::parse(t, error);
-        if (!spec) fail(error);
-        return *spec;
+        auto selector = ObjectSelector::parse(t, error);
+        if (!selector) fail(error);
+        return *selector;
     }
 
     int64_t integer(const std::string& what, int64_t min, int64_t max) {
@@ -87,7 +89,8 @@ public:
     std::pair<std::string, std::string> member(const std::string& what) {
         const std::string w = word(what);
         const auto dot = w.find('.');
-        if (dot == std::string::npos || dot == 0 || dot + 1 == w.size() || w.find('.', dot + 1) != std::string::npos)
+        if (dot == std::string::npos || dot == 0 || dot + 1 == w.size() ||
+            w.find('.', dot + 1) != std::string::npos)
             fail("expected " + what + " (a registered type's name, a dot and the member's name), got " + w);
         return {w.substr(0, dot), w.substr(dot + 1)};
     }
@@ -109,7 +112,7 @@ public:
         return ec == std::errc() && end == s.data() + s.size() && !s.empty() && std::isfinite(out);
     }
 
-private:
+  private:
     const std::vector<Token>& tokens_;
     size_t next_;
     std::string_view usage_;
@@ -162,20 +165,25 @@ struct Entry {
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> table = {
-        {"seed", "seed N", [](Args& a) -> Command {
+        {"seed", "seed N",
+         [](Args& a) -> Command {
              return cmd::Seed{static_cast<uint64_t>(a.integer("N", 0, std::numeric_limits<int64_t>::max()))};
          }},
-        {"setting", "setting KEY VALUE", [](Args& a) -> Command {
+        {"setting", "setting KEY VALUE",
+         [](Args& a) -> Command {
              std::string key = a.name("KEY");
              return cmd::Setting{std::move(key), static_cast<int>(a.integer("VALUE", kIntMin, kIntMax))};
          }},
-        {"reachable", "reachable on|off", [](Args& a) -> Command { return cmd::Reachable{a.choice("the state", "on", "off")}; }},
-        {"ads fill", "ads fill on|off", [](Args& a) -> Command { return cmd::AdsFill{a.choice("the fill", "on", "off")}; }},
+        {"reachable", "reachable on|off",
+         [](Args& a) -> Command { return cmd::Reachable{a.choice("the state", "on", "off")}; }},
+        {"ads fill", "ads fill on|off",
+         [](Args& a) -> Command { return cmd::AdsFill{a.choice("the fill", "on", "off")}; }},
         {"ads latency", "ads latency SECONDS",
          [](Args& a) -> Command { return cmd::AdsLatency{a.number("SECONDS", false)}; }},
         {"ads fail", "ads fail N",
          [](Args& a) -> Command { return cmd::AdsFail{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
-        {"probe", "probe CODE|down", [](Args& a) -> Command {
+        {"probe", "probe CODE|down",
+         [](Args& a) -> Command {
              const Token& t = a.take("CODE");
              if (!t.quoted && t.text == "down") return cmd::Probe{std::nullopt};
              int64_t code = 0;
@@ -190,9 +198,11 @@ const std::vector<Entry>& entries() {
         {"run", "run SECONDS", [](Args& a) -> Command { return cmd::Run{a.number("SECONDS", false)}; }},
         {"frames", "frames N",
          [](Args& a) -> Command { return cmd::Frames{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
-        {"pause", "pause on|off", [](Args& a) -> Command { return cmd::Pause{a.choice("the state", "on", "off")}; }},
+        {"pause", "pause on|off",
+         [](Args& a) -> Command { return cmd::Pause{a.choice("the state", "on", "off")}; }},
 
-        {"press for", "press for Type.Operation", [](Args& a) -> Command {
+        {"press for", "press for Type.Operation",
+         [](Args& a) -> Command {
              auto [type, op] = a.member("Type.Operation");
              return cmd::PressFor{type, op};
          }},
@@ -200,81 +210,104 @@ const std::vector<Entry>& entries() {
         {"tap", "tap OBJECT", [](Args& a) -> Command { return cmd::Tap{a.object()}; }},
         {"aim", "aim OBJECT", [](Args& a) -> Command { return cmd::Aim{a.object()}; }},
         {"look", "look X Y Z", [](Args& a) -> Command { return cmd::Look{point(a)}; }},
-        {"drag", "drag OBJECT ONTO-OBJECT", [](Args& a) -> Command {
-             ObjectSpec what = a.object();
+        {"drag", "drag OBJECT ONTO-OBJECT",
+         [](Args& a) -> Command {
+             ObjectSelector what = a.object();
              return cmd::Drag{std::move(what), a.object("ONTO-OBJECT")};
          }},
-        {"type", "type OBJECT TEXT", [](Args& a) -> Command {
-             ObjectSpec what = a.object();
+        {"type", "type OBJECT TEXT",
+         [](Args& a) -> Command {
+             ObjectSelector what = a.object();
              return cmd::Type{std::move(what), a.text("TEXT")};
          }},
-        {"slide", "slide OBJECT VALUE", [](Args& a) -> Command {
-             ObjectSpec what = a.object();
+        {"slide", "slide OBJECT VALUE",
+         [](Args& a) -> Command {
+             ObjectSelector what = a.object();
              return cmd::Slide{std::move(what), static_cast<float>(a.number("VALUE"))};
          }},
-        {"key", "key NAME SECONDS", [](Args& a) -> Command {
+        {"key", "key NAME SECONDS",
+         [](Args& a) -> Command {
              std::string name = a.name("NAME");
              return cmd::Key{std::move(name), a.number("SECONDS", false)};
          }},
-        {"call", "call OBJECT Component.Operation [ARG]", [](Args& a) -> Command {
-             ObjectSpec what = a.object();
+        {"call", "call OBJECT Component.Operation [ARG]",
+         [](Args& a) -> Command {
+             ObjectSelector what = a.object();
              auto [component, op] = a.member("Component.Operation");
              Arg arg;
              if (!a.atEnd()) arg = callArgument(a);
              return cmd::Call{std::move(what), component, op, arg};
          }},
-        {"move", "move OBJECT X Y Z | move OBJECT near OTHER D", [](Args& a) -> Command {
-             ObjectSpec what = a.object();
+        {"move", "move OBJECT X Y Z | move OBJECT near OTHER D",
+         [](Args& a) -> Command {
+             ObjectSelector what = a.object();
              // `near` is a keyword only in its own place, so an object may still be named "near".
              if (a.nextIs("near")) {
                  a.take("near");
-                 ObjectSpec other = a.object("OTHER");
-                 return cmd::MoveNear{std::move(what), std::move(other), static_cast<float>(a.number("D", false))};
+                 ObjectSelector other = a.object("OTHER");
+                 return cmd::MoveNear{std::move(what), std::move(other),
+                                      static_cast<float>(a.number("D", false))};
              }
              return cmd::Move{std::move(what), point(a)};
          }},
 
-        {"expect setting", "expect setting KEY OP VALUE", [](Args& a) -> Command {
+        {"expect setting", "expect setting KEY OP VALUE",
+         [](Args& a) -> Command {
              std::string key = a.name("KEY");
              Compare op = comparison(a);
-             return cmd::ExpectSetting{std::move(key), op, static_cast<int>(a.integer("VALUE", kIntMin, kIntMax))};
+             return cmd::ExpectSetting{std::move(key), op,
+                                       static_cast<int>(a.integer("VALUE", kIntMin, kIntMax))};
          }},
-        {"expect text", "expect text OBJECT TEXT", [](Args& a) -> Command {
-             ObjectSpec what = a.object();
+        {"expect text", "expect text OBJECT TEXT",
+         [](Args& a) -> Command {
+             ObjectSelector what = a.object();
              return cmd::ExpectText{std::move(what), a.text("TEXT")};
          }},
-        {"expect active", "expect active OBJECT true|false", [](Args& a) -> Command {
-             ObjectSpec what = a.object();
+        {"expect active", "expect active OBJECT true|false",
+         [](Args& a) -> Command {
+             ObjectSelector what = a.object();
              return cmd::ExpectActive{std::move(what), a.choice("the state", "true", "false")};
          }},
-        {"expect field", "expect field OBJECT Component.field VALUE", [](Args& a) -> Command {
-             ObjectSpec what = a.object();
+        {"expect field", "expect field OBJECT Component.field VALUE",
+         [](Args& a) -> Command {
+             ObjectSelector what = a.object();
              auto [component, field] = a.member("Component.field");
              return cmd::ExpectField{std::move(what), component, field, a.take("VALUE")};
          }},
-        {"expect log", "expect log TEXT", [](Args& a) -> Command { return cmd::ExpectLog{a.text("TEXT"), true}; }},
+        {"expect log", "expect log TEXT",
+         [](Args& a) -> Command {
+             return cmd::ExpectLog{a.text("TEXT"), true};
+         }},
         {"expect nolog", "expect nolog TEXT",
-         [](Args& a) -> Command { return cmd::ExpectLog{a.text("TEXT"), false}; }},
-        {"expect cue", "expect cue SOURCE [COUNT]", [](Args& a) -> Command {
+         [](Args& a) -> Command {
+             return cmd::ExpectLog{a.text("TEXT"), false};
+         }},
+        {"expect cue", "expect cue SOURCE [COUNT]",
+         [](Args& a) -> Command {
              cmd::ExpectCue cue{a.take("SOURCE"), std::nullopt, std::nullopt};
              std::string ignored;
-             cue.object = ObjectSpec::parse(cue.source, ignored);
+             cue.object = ObjectSelector::parse(cue.source, ignored);
              if (!cue.object && cue.source.text.starts_with('@')) a.fail(ignored);
              if (!a.atEnd()) cue.count = static_cast<int>(a.integer("COUNT", 0, kIntMax));
              return cue;
          }},
         {"expect scene", "expect scene N",
          [](Args& a) -> Command { return cmd::ExpectScene{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
-        {"expect count", "expect count NAME N", [](Args& a) -> Command {
+        {"expect count", "expect count NAME N",
+         [](Args& a) -> Command {
              std::string name = a.name("NAME");
              return cmd::ExpectCount{std::move(name), static_cast<int>(a.integer("N", 0, kIntMax))};
          }},
-        {"expect orientation", "expect orientation landscape|portrait", [](Args& a) -> Command {
+        {"expect orientation", "expect orientation landscape|portrait",
+         [](Args& a) -> Command {
              return cmd::ExpectOrientation{a.choice("the orientation", "landscape", "portrait")};
          }},
-        {"expect link", "expect link TEXT", [](Args& a) -> Command { return cmd::ExpectLink{a.text("TEXT")}; }},
-        {"expect toast", "expect toast TEXT", [](Args& a) -> Command { return cmd::ExpectToast{a.text("TEXT")}; }},
-        {"expect vibrations", "expect vibrations N", [](Args& a) -> Command {
+        {"expect link", "expect link TEXT",
+         [](Args& a) -> Command { return cmd::ExpectLink{a.text("TEXT")}; }},
+        {"expect toast", "expect toast TEXT",
+         [](Args& a) -> Command { return cmd::ExpectToast{a.text("TEXT")}; }},
+        {"expect vibrations", "expect vibrations N",
+         [](Args& a) -> Command {
              return cmd::ExpectVibrations{static_cast<int>(a.integer("N", 0, kIntMax))};
          }},
         {"clear", "clear", [](Args&) -> Command { return cmd::Clear{}; }},

@@ -9,7 +9,9 @@ Session::Session(std::filesystem::path dataDir, SceneRegistration registerScenes
     startRun();
 }
 
-Session::~Session() { runtime_.reset(); }
+Session::~Session() {
+    runtime_.reset();
+}
 
 void Session::startRun() {
     RuntimeOptions options;
@@ -46,7 +48,9 @@ void Session::setAdLoadSeconds(double seconds) {
     adapters::setAdLoadSeconds(*runtime_, seconds);
 }
 
-void Session::failAdLoads(int count) { adapters::failAdLoads(*runtime_, count); }
+void Session::failAdLoads(int count) {
+    adapters::failAdLoads(*runtime_, count);
+}
 
 void Session::checkSceneExists(int buildIndex) {
     if (runtime_->sceneList().has(buildIndex)) return;
@@ -58,8 +62,9 @@ void Session::checkSceneExists(int buildIndex) {
         if (!known.empty()) known += ", ";
         known += std::to_string(i) + " " + runtime_->sceneList().name(i);
     }
-    throw Failure("there is no scene with build index " + std::to_string(buildIndex) +
-                  (known.empty() ? std::string(" (the build has no scenes)") : " (the build has: " + known + ")"));
+    throw Failure(
+        "there is no scene with build index " + std::to_string(buildIndex) +
+        (known.empty() ? std::string(" (the build has no scenes)") : " (the build has: " + known + ")"));
 }
 
 void Session::launch() {

@@ -20,7 +20,7 @@ using SceneRegistration = std::function<void(Runtime&)>;
 // Runtime (a relaunch replaces it), the probe's server, and what earlier runs of the same script
 // recorded, so checks look at the whole script since the last `clear`.
 class Session {
-public:
+  public:
     Session(std::filesystem::path dataDir, SceneRegistration registerScenes);
     ~Session();
     Session(const Session&) = delete;
@@ -48,7 +48,7 @@ public:
     adapters::Records records();
     void clearRecords();
 
-private:
+  private:
     void startRun();
     void checkSceneExists(int buildIndex);
 

@@ -7,15 +7,16 @@
 #include <optional>
 
 #include "scenes/SceneCatalog.h"
-#include "sim/SceneDump.h"
 #include "sim/ScenarioRunner.h"
+#include "sim/SceneDump.h"
 #include "sim/TemporaryDirectory.h"
 
 namespace cardgame::sim {
 
 namespace {
 
-int dump(const SimOptions& options, std::ostream& out, std::ostream& err, const SceneRegistration& registerScenes) {
+int dump(const SimOptions& options, std::ostream& out, std::ostream& err,
+         const SceneRegistration& registerScenes) {
     std::optional<TemporaryDirectory> temporary;
     RuntimeOptions runtimeOptions;
     if (options.dataDir.empty()) {
@@ -38,8 +39,10 @@ int dump(const SimOptions& options, std::ostream& out, std::ostream& err, const 
 
 }  // namespace
 
-int runSim(const SimOptions& options, std::ostream& out, std::ostream& err, const SceneRegistration& registerScenes) {
-    const SceneRegistration scenes = registerScenes ? registerScenes : [](Runtime& r) { cardgame::registerScenes(r); };
+int runSim(const SimOptions& options, std::ostream& out, std::ostream& err,
+           const SceneRegistration& registerScenes) {
+    const SceneRegistration scenes =
+        registerScenes ? registerScenes : [](Runtime& r) { cardgame::registerScenes(r); };
     try {
         if (options.dump) {
             if (!options.scripts.empty()) {
@@ -64,10 +67,13 @@ void addSimCommand(CLI::App& app) {
     auto options = std::make_shared<SimOptions>();
     CLI::App* sim = app.add_subcommand("sim", "run scenario scripts headless, or print a scene's objects");
     sim->add_option("scripts", options->scripts, "scenario scripts to run, each in a fresh run");
-    sim->add_option("--data-dir", options->dataDir,
-                    "where saved settings live (kept afterwards); a fresh temporary directory per script unless given");
-    sim->add_flag("--dump", options->dump, "print the loaded scene's objects, components, fields and operations");
-    sim->add_option("--scene", options->dumpScene, "with --dump: the build index to load")->check(CLI::NonNegativeNumber);
+    sim->add_option(
+        "--data-dir", options->dataDir,
+        "where saved settings live (kept afterwards); a fresh temporary directory per script unless given");
+    sim->add_flag("--dump", options->dump,
+                  "print the loaded scene's objects, components, fields and operations");
+    sim->add_option("--scene", options->dumpScene, "with --dump: the build index to load")
+        ->check(CLI::NonNegativeNumber);
     sim->add_option("--after", options->dumpAfter, "with --dump: seconds to run before printing")
         ->check(CLI::NonNegativeNumber);
     sim->callback([options] {

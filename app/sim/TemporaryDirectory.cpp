@@ -11,7 +11,8 @@ namespace cardgame::sim {
 TemporaryDirectory::TemporaryDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "cardgame-sim-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary directory " + pattern + ": " + std::strerror(errno));
+        throw std::runtime_error("cannot make a temporary directory " + pattern + ": " +
+                                 std::strerror(errno));
     path_ = pattern;
 }
 

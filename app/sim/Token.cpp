@@ -3,7 +3,9 @@
 namespace cardgame::sim {
 
 namespace {
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 }  // namespace
 
 std::optional<std::vector<Token>> tokenize(const std::string& line, std::string& error) {

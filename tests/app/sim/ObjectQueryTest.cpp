@@ -12,21 +12,21 @@ namespace {
 using testing::Counter;
 
 class ObjectQueryTest : public ::testing::Test {
-protected:
+  protected:
     ObjectQueryTest() {
         testing::registerTestScenes(world.runtime());
         world->loadSceneNow(0);
     }
 
-    ObjectSpec spec(const std::string& text) {
+    ObjectSelector selector(const std::string& text) {
         std::string error;
-        auto parsed = ObjectSpec::parse(Token{text, false, {}}, error);
+        auto parsed = ObjectSelector::parse(Token{text, false, {}}, error);
         EXPECT_TRUE(parsed) << error;
-        return parsed.value_or(ObjectSpec{});
+        return parsed.value_or(ObjectSelector{});
     }
     std::string resolve(const std::string& text) {
         try {
-            return ObjectQuery(world.runtime()).resolve(spec(text)).path();
+            return ObjectQuery(world.runtime()).resolve(selector(text)).path();
         } catch (const Failure& f) {
             return std::string("failure: ") + f.what();
         }
@@ -52,10 +52,10 @@ TEST_F(ObjectQueryTest, FindsOneObjectByEveryForm) {
     // The K-th match is the K-th in scene order, whichever form found it.
     const auto& slots = world->findByName("Board")->transform().children();
     ObjectQuery query(world.runtime());
-    EXPECT_EQ(&query.resolve(spec("Slot#2")), slots[1]);
-    EXPECT_EQ(&query.resolve(spec("@Tile#3")), slots[2]);
-    EXPECT_EQ(&query.resolve(spec("@Counter.target")), slots[1]);
-    EXPECT_EQ(&query.resolve(spec("@Counter.items[2]")), slots[2]);
+    EXPECT_EQ(&query.resolve(selector("Slot#2")), slots[1]);
+    EXPECT_EQ(&query.resolve(selector("@Tile#3")), slots[2]);
+    EXPECT_EQ(&query.resolve(selector("@Counter.target")), slots[1]);
+    EXPECT_EQ(&query.resolve(selector("@Counter.items[2]")), slots[2]);
 }
 
 TEST_F(ObjectQueryTest, FailsWithCandidates) {
@@ -65,8 +65,9 @@ TEST_F(ObjectQueryTest, FailsWithCandidates) {
     world->findByName("Board")->getComponent<Counter>()->target = nullptr;
 
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Slot", "Slot matches 9 objects; add #K: #1 Board/Slot, #2 Board/Slot, #3 Board/Slot, #4 Board/Slot, "
-                 "#5 Board/Slot (and 4 more)"},
+        {"Slot",
+         "Slot matches 9 objects; add #K: #1 Board/Slot, #2 Board/Slot, #3 Board/Slot, #4 Board/Slot, "
+         "#5 Board/Slot (and 4 more)"},
         {"Slot#10", "Slot#10: only 9 match: #1 Board/Slot,"},
         {"Bord", "no object is named Bord; nearest: Board,"},
         {"er", "no object is named er; nearest: Speaker,"},  // a name containing it before a short one
@@ -97,24 +98,24 @@ TEST_F(ObjectQueryTest, ComponentLookupListsWhatTheObjectCarries) {
     }
 }
 
-TEST(ObjectSpec, ParsesEachForm) {
+TEST(ObjectSelector, ParsesEachForm) {
     std::string error;
-    auto s = ObjectSpec::parse(Token{"@Tutorial.TutorialArrow[3]#2", false, {}}, error);
+    auto s = ObjectSelector::parse(Token{"@Tutorial.TutorialArrow[3]#2", false, {}}, error);
     ASSERT_TRUE(s) << error;
-    EXPECT_EQ(s->kind, ObjectSpec::Kind::TypeField);
+    EXPECT_EQ(s->kind, ObjectSelector::Kind::TypeField);
     EXPECT_EQ(s->name, "Tutorial");
     EXPECT_EQ(s->field, "TutorialArrow");
     EXPECT_EQ(s->entry, 3);
     EXPECT_EQ(s->match, 2);
 
     // A quoted name has spaces and is never an @ form; its #K follows the quote.
-    s = ObjectSpec::parse(Token{"@Main Camera", true, "#2"}, error);
+    s = ObjectSelector::parse(Token{"@Main Camera", true, "#2"}, error);
     ASSERT_TRUE(s) << error;
-    EXPECT_EQ(s->kind, ObjectSpec::Kind::Name);
+    EXPECT_EQ(s->kind, ObjectSelector::Kind::Name);
     EXPECT_EQ(s->name, "@Main Camera");
     EXPECT_EQ(s->match, 2);
     EXPECT_EQ(s->text, "\"@Main Camera\"#2");
-    EXPECT_FALSE(ObjectSpec::parse(Token{"Main Camera", true, "x"}, error));
+    EXPECT_FALSE(ObjectSelector::parse(Token{"Main Camera", true, "x"}, error));
 }
 
 }  // namespace

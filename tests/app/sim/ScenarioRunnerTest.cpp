@@ -24,16 +24,20 @@ Outcome runScripts(const std::vector<ScriptSource>& scripts) {
     return o;
 }
 
-Outcome runScript(const std::string& text) { return runScripts({{"t.sim", text}}); }
+Outcome runScript(const std::string& text) {
+    return runScripts({{"t.sim", text}});
+}
 
 // Scripts that must pass: each command against the test scenes.
 TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
     const std::vector<std::pair<std::string, std::string>> scripts = {
-        {"flow", "launch\nexpect scene 0\nframes 3\nrun 0.5\nscene 1\nexpect scene 1\nexpect count Other 1\n"},
+        {"flow",
+         "launch\nexpect scene 0\nframes 3\nrun 0.5\nscene 1\nexpect scene 1\nexpect count Other 1\n"},
         {"call and fields",
          "launch\n"
          "call Board Counter.Add 3\ncall Board Counter.Add 4\nexpect field Board Counter.count 7\n"
-         "call Board Counter.Scale 2\nexpect field Board Counter.speed 3\nexpect field Board Counter.speed 3.0\n"
+         "call Board Counter.Scale 2\nexpect field Board Counter.speed 3\nexpect field Board Counter.speed "
+         "3.0\n"
          "call Board Counter.Scale 0.1\nexpect field @Counter Counter.speed 0.3\n"
          "call @Counter Counter.Rename \"two words\"\nexpect field Board Counter.label \"two words\"\n"
          "call Board Counter.SetFlag false\nexpect field Board Counter.flag false\n"
@@ -44,66 +48,80 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
          "expect field Board Counter.nothing null\n"
          "expect field Board Counter.items \"[Board/Slot, Board/Slot, Board/Slot]\"\n"
          "expect field Board/Slot#2 Tile.number 2\nexpect field @Counter.items[2] Tile.number 3\n"},
-        {"move", "launch\nmove Board 1 2 3\nexpect field Board Counter.position \"(1, 2, 3)\"\n"
-                 "move Board 0 7 0\nmove Board near Far 2\nexpect field Board Counter.position \"(8, 7, 0)\"\n"},
+        {"move",
+         "launch\nmove Board 1 2 3\nexpect field Board Counter.position \"(1, 2, 3)\"\n"
+         "move Board 0 7 0\nmove Board near Far 2\nexpect field Board Counter.position \"(8, 7, 0)\"\n"},
         {"active and count",
          "launch\nexpect active Board true\nexpect active Panel false\nexpect active Panel/Label false\n"
          "expect count Slot 3\nexpect count Goal 1\nexpect count Label 0\nexpect count Nobody 0\n"},
-        {"log and pause", "launch\npause on\nexpect log \"paused\"\npause off\nexpect log \"resumed\"\n"
-                          "expect nolog \"quit\"\n"},
-        {"relaunch", "launch\ncall Board Counter.Add 5\nrelaunch\nexpect log \"quit with count 5\"\n"
-                     "expect scene 0\nexpect field Board Counter.count 0\n"},
-        {"cues", "launch\ncall Speaker AudioSource.Play\ncall Speaker AudioSource.Play\nexpect cue Speaker 2\n"
-                 "expect cue ding\nexpect cue ding 2\nexpect cue @AudioSource\nclear\nexpect cue ding 0\n"
-                 "call Speaker AudioSource.Play\nrelaunch\nexpect cue Speaker 1\n"},
+        {"log and pause",
+         "launch\npause on\nexpect log \"paused\"\npause off\nexpect log \"resumed\"\n"
+         "expect nolog \"quit\"\n"},
+        {"relaunch",
+         "launch\ncall Board Counter.Add 5\nrelaunch\nexpect log \"quit with count 5\"\n"
+         "expect scene 0\nexpect field Board Counter.count 0\n"},
+        {"cues",
+         "launch\ncall Speaker AudioSource.Play\ncall Speaker AudioSource.Play\nexpect cue Speaker 2\n"
+         "expect cue ding\nexpect cue ding 2\nexpect cue @AudioSource\nclear\nexpect cue ding 0\n"
+         "call Speaker AudioSource.Play\nrelaunch\nexpect cue Speaker 1\n"},
         // The body turns about the vertical and the camera on it pitches.
-        {"camera", "launch\naim Far\nexpect field Eye Watcher.forward \"(1, 0, 0)\"\n"
-                   "expect field Eye Watcher.bodyForward \"(1, 0, 0)\"\n"
-                   "aim Crate\nexpect field Eye Watcher.forward \"(0, 0.124035, 0.992278)\"\n"
-                   "expect field Eye Watcher.bodyForward \"(0, 0, 1)\"\nlook 0 0 -5\n"
-                   "expect field Eye Watcher.forward \"(0, 0, -1)\"\nlook 0 10 0\n"
-                   "expect field Eye Watcher.forward \"(0, 1, 0)\"\nexpect field Eye Watcher.bodyForward \"(0, 0, -1)\"\n"},
+        {"camera",
+         "launch\naim Far\nexpect field Eye Watcher.forward \"(1, 0, 0)\"\n"
+         "expect field Eye Watcher.bodyForward \"(1, 0, 0)\"\n"
+         "aim Crate\nexpect field Eye Watcher.forward \"(0, 0.124035, 0.992278)\"\n"
+         "expect field Eye Watcher.bodyForward \"(0, 0, 1)\"\nlook 0 0 -5\n"
+         "expect field Eye Watcher.forward \"(0, 0, -1)\"\nlook 0 10 0\n"
+         "expect field Eye Watcher.forward \"(0, 1, 0)\"\nexpect field Eye Watcher.bodyForward \"(0, 0, "
+         "-1)\"\n"},
         // The key goes down in the first frame and comes up once it has been held for half a second.
-        {"key", "launch\nkey W 0.5\nexpect field Eye Watcher.heldFrames 30\nrun 1\n"
-                "expect field Eye Watcher.heldFrames 30\n"},
+        {"key",
+         "launch\nkey W 0.5\nexpect field Eye Watcher.heldFrames 30\nrun 1\n"
+         "expect field Eye Watcher.heldFrames 30\n"},
         {"widgets",
          "launch\npress Plus\npress Canvas/Plus\nexpect field Board Counter.count 20\n"
          "press for Counter.Reset\nexpect field Board Counter.count 0\n"
          "expect text Title \"Welcome\"\nexpect text Far \"Far away\"\n"
-         "type Name \"Ann \\\"A\\\"\"\nexpect field Board Counter.label \"Ann \\\"A\\\"\"\nexpect text Name \"Ann \\\"A\\\"\"\n"
+         "type Name \"Ann \\\"A\\\"\"\nexpect field Board Counter.label \"Ann \\\"A\\\"\"\nexpect text Name "
+         "\"Ann \\\"A\\\"\"\n"
          "slide Volume 0.25\nexpect field Volume Slider.value 0.25\nslide Volume 7\n"
          "expect field Volume Slider.value 1\n"},
         // A tap is a press and release; a drag presses and releases without the tap.
-        {"pointer", "launch\ntap Crate\nexpect field Crate Touchable.taps 1\nexpect field Crate Touchable.ups 1\n"
-                    "drag Crate Hidden\nexpect field Crate Touchable.downs 2\nexpect field Crate Touchable.ups 2\n"
-                    "expect field Crate Touchable.taps 1\nexpect field Hidden Touchable.downs 0\n"},
-        {"settings", "setting Cash 5\nlaunch\nexpect setting Cash = 5\ncall Phone Gadget.Save 7\n"
-                     "expect setting Cash >= 7\nexpect setting Cash > 6\nexpect setting Cash <= 7\n"
-                     "expect setting Cash < 8\nexpect setting Cash != 5\nrelaunch\nexpect setting Cash = 7\n"
-                     "expect setting Unwritten = 0\nsetting \"Two words\" -3\nexpect setting \"Two words\" = -3\n"},
-        {"reachability", "reachable off\nlaunch\nexpect field Phone Gadget.online false\nreachable on\n"
-                         "expect field Phone Gadget.online true\nreachable off\nrelaunch\n"
-                         "expect field Phone Gadget.online false\n"},
+        {"pointer",
+         "launch\ntap Crate\nexpect field Crate Touchable.taps 1\nexpect field Crate Touchable.ups 1\n"
+         "drag Crate Hidden\nexpect field Crate Touchable.downs 2\nexpect field Crate Touchable.ups 2\n"
+         "expect field Crate Touchable.taps 1\nexpect field Hidden Touchable.downs 0\n"},
+        {"settings",
+         "setting Cash 5\nlaunch\nexpect setting Cash = 5\ncall Phone Gadget.Save 7\n"
+         "expect setting Cash >= 7\nexpect setting Cash > 6\nexpect setting Cash <= 7\n"
+         "expect setting Cash < 8\nexpect setting Cash != 5\nrelaunch\nexpect setting Cash = 7\n"
+         "expect setting Unwritten = 0\nsetting \"Two words\" -3\nexpect setting \"Two words\" = -3\n"},
+        {"reachability",
+         "reachable off\nlaunch\nexpect field Phone Gadget.online false\nreachable on\n"
+         "expect field Phone Gadget.online true\nreachable off\nrelaunch\n"
+         "expect field Phone Gadget.online false\n"},
         // What the device recorded counts across a relaunch, until a clear.
         {"device records",
          "launch\nexpect orientation landscape\ncall Phone Gadget.Portrait\nexpect orientation portrait\n"
          "call Phone Gadget.Open \"https://example.com/a?b=1\"\nexpect link \"https://example.com/a?b=1\"\n"
          "call Phone Gadget.Toast \"Saved\"\nexpect toast \"Saved\"\ncall Phone Gadget.Buzz\n"
-         "call Phone Gadget.Buzz\nexpect vibrations 2\nrelaunch\nexpect vibrations 2\ncall Phone Gadget.Buzz\n"
+         "call Phone Gadget.Buzz\nexpect vibrations 2\nrelaunch\nexpect vibrations 2\ncall Phone "
+         "Gadget.Buzz\n"
          "expect vibrations 3\nexpect toast \"Saved\"\nclear\nexpect vibrations 0\nexpect nolog \"never\"\n"},
         // The advert network keeps what the script said across a relaunch; failures are used up.
-        {"ads", "ads fill off\nads latency 2\nads fail 3\nlaunch\nexpect field Phone Gadget.adFill false\n"
-                "expect field Phone Gadget.adLoadSeconds 2\nexpect field Phone Gadget.adFailuresLeft 3\n"
-                "ads fill on\nrelaunch\nexpect field Phone Gadget.adFill true\n"
-                "expect field Phone Gadget.adLoadSeconds 2\nexpect field Phone Gadget.adFailuresLeft 3\n"},
+        {"ads",
+         "ads fill off\nads latency 2\nads fail 3\nlaunch\nexpect field Phone Gadget.adFill false\n"
+         "expect field Phone Gadget.adLoadSeconds 2\nexpect field Phone Gadget.adFailuresLeft 3\n"
+         "ads fill on\nrelaunch\nexpect field Phone Gadget.adFill true\n"
+         "expect field Phone Gadget.adLoadSeconds 2\nexpect field Phone Gadget.adFailuresLeft 3\n"},
         // The probe asks the runner's own server, which answers what the script says, across relaunches.
-        {"probe", "launch\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus 200\n"
-                  "probe 503\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus 503\n"
-                  "probe down\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus -1\n"
-                  "relaunch\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus -1\n"
-                  "probe 204\nreachable off\ncall Phone Gadget.Probe\nframes 2\n"
-                  "expect field Phone Gadget.probeStatus -1\nreachable on\ncall Phone Gadget.Probe\nframes 2\n"
-                  "expect field Phone Gadget.probeStatus 204\n"},
+        {"probe",
+         "launch\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus 200\n"
+         "probe 503\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus 503\n"
+         "probe down\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus -1\n"
+         "relaunch\ncall Phone Gadget.Probe\nframes 2\nexpect field Phone Gadget.probeStatus -1\n"
+         "probe 204\nreachable off\ncall Phone Gadget.Probe\nframes 2\n"
+         "expect field Phone Gadget.probeStatus -1\nreachable on\ncall Phone Gadget.Probe\nframes 2\n"
+         "expect field Phone Gadget.probeStatus 204\n"},
     };
     for (const auto& [name, text] : scripts) {
         const Outcome o = runScripts({{name, text}});
@@ -115,7 +133,8 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
 TEST(ScenarioRunner, SeedMakesTheRunRepeatAndCarriesIntoARelaunch) {
     Random expected(1234);
     const int first = expected.range(0, 1000000);
-    const std::string roll = "call Board Counter.Roll\nexpect field Board Counter.rolled " + std::to_string(first) + "\n";
+    const std::string roll =
+        "call Board Counter.Roll\nexpect field Board Counter.rolled " + std::to_string(first) + "\n";
     const Outcome o = runScript("seed 1234\nlaunch\n" + roll + "relaunch\n" + roll);
     EXPECT_EQ(o.exit, 0) << o.output;
 }
@@ -123,31 +142,41 @@ TEST(ScenarioRunner, SeedMakesTheRunRepeatAndCarriesIntoARelaunch) {
 TEST(ScenarioRunner, AFailedCheckNamesTheLineWhatWasExpectedAndWhatWasFound) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"expect field Board Counter.count 2", "t.sim:3: expected Board Counter.count = 2, found 1"},
-        {"expect field Board Counter.label \"bye\"", "t.sim:3: expected Board Counter.label = \"bye\", found \"hello\""},
-        {"expect active Panel/Label true", "t.sim:3: expected Panel/Label active, found inactive (its parent Panel is inactive)"},
+        {"expect field Board Counter.label \"bye\"",
+         "t.sim:3: expected Board Counter.label = \"bye\", found \"hello\""},
+        {"expect active Panel/Label true",
+         "t.sim:3: expected Panel/Label active, found inactive (its parent Panel is inactive)"},
         {"expect active Board false", "t.sim:3: expected Board inactive, found active"},
         {"expect scene 1", "t.sim:3: expected scene 1, found scene 0 (Board)"},
         {"expect count Slot 2", "t.sim:3: expected 2 active objects named or tagged Slot, found 3"},
-        {"expect log \"never\"", "t.sim:3: expected a log line containing \"never\", found none among 0 lines"},
-        {"expect cue ding", "t.sim:3: expected clip \"ding\" played at least once, found 0 times (plays since the last clear: none)"},
+        {"expect log \"never\"",
+         "t.sim:3: expected a log line containing \"never\", found none among 0 lines"},
+        {"expect cue ding",
+         "t.sim:3: expected clip \"ding\" played at least once, found 0 times (plays since the last clear: "
+         "none)"},
         {"expect text Title \"Bye\"", "t.sim:3: expected text \"Bye\" on Canvas/Title, found \"Welcome\""},
         {"expect text Panel/Label \"Paused\"",
          "t.sim:3: expected text \"Paused\" on Panel/Label, found it hidden (its text is \"Paused\")"},
         {"expect setting Cash > 1", "t.sim:3: expected setting Cash > 1, found 0"},
-        {"expect link \"https://x\"", "t.sim:3: expected link \"https://x\" opened, found links opened: none"},
+        {"expect link \"https://x\"",
+         "t.sim:3: expected link \"https://x\" opened, found links opened: none"},
         {"expect toast \"Hi\"", "t.sim:3: expected toast \"Hi\", found toasts shown: none"},
         {"expect vibrations 1", "t.sim:3: expected 1 vibration, found 0"},
         {"expect orientation portrait", "t.sim:3: expected orientation portrait, found landscape"},
-        {"expect cue Speaker 3", "t.sim:3: expected a cue from Speaker played 3 times, found 0 times (plays since the last clear: none)"},
+        {"expect cue Speaker 3",
+         "t.sim:3: expected a cue from Speaker played 3 times, found 0 times (plays since the last clear: "
+         "none)"},
     };
     for (const auto& [check, message] : cases) {
-        const Outcome o = runScript("launch\ncall Board Counter.Add 1\n" + check + "\ncall Board Counter.Add 1\n");
+        const Outcome o =
+            runScript("launch\ncall Board Counter.Add 1\n" + check + "\ncall Board Counter.Add 1\n");
         EXPECT_EQ(o.exit, 1) << check;
         EXPECT_NE(o.output.find(message + "\n"), std::string::npos) << o.output;
         EXPECT_NE(o.output.find("FAIL t.sim\n0 passed, 1 failed\n"), std::string::npos) << o.output;
     }
     // The script stops at the failure: the quit log of a later line never happens.
-    const Outcome stopped = runScript("launch\nexpect nolog \"x\"\nexpect scene 1\npause on\nexpect log \"paused\"\n");
+    const Outcome stopped =
+        runScript("launch\nexpect nolog \"x\"\nexpect scene 1\npause on\nexpect log \"paused\"\n");
     EXPECT_EQ(stopped.output.find("t.sim:5"), std::string::npos) << stopped.output;
 }
 
@@ -161,7 +190,8 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         {"call Board Counter.Add 1.5", "t.sim:2: Counter.Add takes an int, got 1.5"},
         {"call Board Counter.Rename 5", "t.sim:2: Counter.Rename takes a text in quotes, got 5"},
         {"call Board Counter.Reset 5", "t.sim:2: Counter.Reset takes no argument, got 5"},
-        {"expect field Board Counter.bogus 1", "t.sim:2: Counter has no registered field bogus; it has count,"},
+        {"expect field Board Counter.bogus 1",
+         "t.sim:2: Counter has no registered field bogus; it has count,"},
         {"launch", "t.sim:2: the application is already running (relaunch starts it again)"},
         {"scene 7", "t.sim:2: there is no scene with build index 7 (the build has: 0 Board, 1 Second)"},
         {"move Board near Board 1", "t.sim:2: Board stands straight above or below Board"},
@@ -190,8 +220,8 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
 }
 
 TEST(ScenarioRunner, AMalformedLineExitsWithTwoBeforeAnythingRuns) {
-    const Outcome o = runScripts({{"good.sim", "launch\nexpect scene 5\n"},
-                                  {"bad.sim", "launch\nrun soon\n\npress\n"}});
+    const Outcome o =
+        runScripts({{"good.sim", "launch\nexpect scene 5\n"}, {"bad.sim", "launch\nrun soon\n\npress\n"}});
     EXPECT_EQ(o.exit, 2);
     EXPECT_EQ(o.output,
               "bad.sim:2: SECONDS must be a number, got soon (usage: run SECONDS)\n"
@@ -199,7 +229,8 @@ TEST(ScenarioRunner, AMalformedLineExitsWithTwoBeforeAnythingRuns) {
 }
 
 TEST(ScenarioRunner, ReportsEachScriptAndTheTotals) {
-    const Outcome o = runScripts({{"a.sim", "launch\n"}, {"b.sim", "launch\nexpect scene 1\n"}, {"c.sim", ""}});
+    const Outcome o =
+        runScripts({{"a.sim", "launch\n"}, {"b.sim", "launch\nexpect scene 1\n"}, {"c.sim", ""}});
     EXPECT_EQ(o.exit, 1);
     EXPECT_EQ(o.output,
               "PASS a.sim\n"
@@ -213,7 +244,8 @@ TEST(ScenarioRunner, EachScriptStartsFresh) {
     // The second script sees none of the first's changes: a fresh run (and data directory) each.
     const Outcome o = runScripts({{"a.sim", "launch\ncall Board Counter.Add 2\npause on\n"},
                                   {"b.sim", "expect nolog \"paused\"\nexpect scene 0\n"}});
-    EXPECT_NE(o.output.find("b.sim:2: expected scene 0, found no scene loaded"), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("b.sim:2: expected scene 0, found no scene loaded"), std::string::npos)
+        << o.output;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 // Raises its event; the dump shows what the event is bound to.
 class Trigger : public Component {
-public:
+  public:
     SceneEvent onFire;
     static void describe(TypeBuilder<Trigger>& t) {
         t.name("Trigger");

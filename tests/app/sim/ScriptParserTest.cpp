@@ -46,8 +46,8 @@ TEST(Tokenize, WordsTextsEscapesAndComments) {
 }
 
 TEST(Tokenize, RejectsBrokenTexts) {
-    for (const char* line : {R"(expect log "open)", R"(expect log "bad \n escape")", R"(expect log "trailing \)",
-                             R"(type Field ab"c")"}) {
+    for (const char* line : {R"(expect log "open)", R"(expect log "bad \n escape")",
+                             R"(expect log "trailing \)", R"(type Field ab"c")"}) {
         std::string error;
         EXPECT_FALSE(tokenize(line, error)) << line;
         EXPECT_FALSE(error.empty());
@@ -58,7 +58,8 @@ TEST(ScriptParser, ParsesEveryCommand) {
     using Check = std::function<void(const Command&)>;
     const std::vector<std::pair<std::string, Check>> cases = {
         {"seed 42", [](const Command& c) { EXPECT_EQ(std::get<cmd::Seed>(c).seed, 42u); }},
-        {"setting Cash -5", [](const Command& c) {
+        {"setting Cash -5",
+         [](const Command& c) {
              EXPECT_EQ(std::get<cmd::Setting>(c).key, "Cash");
              EXPECT_EQ(std::get<cmd::Setting>(c).value, -5);
          }},
@@ -74,8 +75,10 @@ TEST(ScriptParser, ParsesEveryCommand) {
         {"run 8", [](const Command& c) { EXPECT_EQ(std::get<cmd::Run>(c).seconds, 8.0); }},
         {"frames 10", [](const Command& c) { EXPECT_EQ(std::get<cmd::Frames>(c).count, 10); }},
         {"pause on", [](const Command& c) { EXPECT_TRUE(std::get<cmd::Pause>(c).on); }},
-        {"press Canvas/Play", [](const Command& c) { EXPECT_EQ(std::get<cmd::Press>(c).object.name, "Canvas/Play"); }},
-        {"press for Mainmenu.LoadCardMarket", [](const Command& c) {
+        {"press Canvas/Play",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::Press>(c).object.name, "Canvas/Play"); }},
+        {"press for Mainmenu.LoadCardMarket",
+         [](const Command& c) {
              EXPECT_EQ(std::get<cmd::PressFor>(c).type, "Mainmenu");
              EXPECT_EQ(std::get<cmd::PressFor>(c).operation, "LoadCardMarket");
          }},
@@ -83,63 +86,68 @@ TEST(ScriptParser, ParsesEveryCommand) {
         {"press for", [](const Command& c) { EXPECT_EQ(std::get<cmd::Press>(c).object.name, "for"); }},
         {"tap @Stack#2", [](const Command& c) { EXPECT_EQ(std::get<cmd::Tap>(c).object.match, 2); }},
         {"aim Shelf", [](const Command& c) { EXPECT_EQ(std::get<cmd::Aim>(c).object.name, "Shelf"); }},
-        {"look 1 -2 3.5", [](const Command& c) { EXPECT_EQ(std::get<cmd::Look>(c).point, Vec3(1, -2, 3.5f)); }},
-        {"drag Card @Table.Slot", [](const Command& c) {
-             EXPECT_EQ(std::get<cmd::Drag>(c).onto.field, "Slot");
-         }},
-        {R"(type Name "Ann \"A\"")", [](const Command& c) { EXPECT_EQ(std::get<cmd::Type>(c).text, "Ann \"A\""); }},
+        {"look 1 -2 3.5",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::Look>(c).point, Vec3(1, -2, 3.5f)); }},
+        {"drag Card @Table.Slot",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::Drag>(c).onto.field, "Slot"); }},
+        {R"(type Name "Ann \"A\"")",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::Type>(c).text, "Ann \"A\""); }},
         {"slide Volume 0.25", [](const Command& c) { EXPECT_EQ(std::get<cmd::Slide>(c).value, 0.25f); }},
         {"key W 2", [](const Command& c) { EXPECT_EQ(std::get<cmd::Key>(c).name, "W"); }},
-        {R"(key "Left Shift" 0.5)", [](const Command& c) { EXPECT_EQ(std::get<cmd::Key>(c).name, "Left Shift"); }},
-        {"call Board Counter.Reset", [](const Command& c) {
+        {R"(key "Left Shift" 0.5)",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::Key>(c).name, "Left Shift"); }},
+        {"call Board Counter.Reset",
+         [](const Command& c) {
              EXPECT_TRUE(std::holds_alternative<std::monostate>(std::get<cmd::Call>(c).arg));
          }},
-        {"call Board Counter.Add 3", [](const Command& c) { EXPECT_EQ(std::get<int>(std::get<cmd::Call>(c).arg), 3); }},
-        {"call Board Counter.Scale 0.5", [](const Command& c) {
-             EXPECT_EQ(std::get<float>(std::get<cmd::Call>(c).arg), 0.5f);
-         }},
-        {"call Board Counter.SetFlag false", [](const Command& c) {
-             EXPECT_FALSE(std::get<bool>(std::get<cmd::Call>(c).arg));
-         }},
-        {R"(call Board Counter.Rename "5")", [](const Command& c) {
-             EXPECT_EQ(std::get<std::string>(std::get<cmd::Call>(c).arg), "5");
-         }},
-        {"move Player 1 2 3", [](const Command& c) { EXPECT_EQ(std::get<cmd::Move>(c).position, Vec3(1, 2, 3)); }},
-        {"move Player near Shelf 1.5", [](const Command& c) {
+        {"call Board Counter.Add 3",
+         [](const Command& c) { EXPECT_EQ(std::get<int>(std::get<cmd::Call>(c).arg), 3); }},
+        {"call Board Counter.Scale 0.5",
+         [](const Command& c) { EXPECT_EQ(std::get<float>(std::get<cmd::Call>(c).arg), 0.5f); }},
+        {"call Board Counter.SetFlag false",
+         [](const Command& c) { EXPECT_FALSE(std::get<bool>(std::get<cmd::Call>(c).arg)); }},
+        {R"(call Board Counter.Rename "5")",
+         [](const Command& c) { EXPECT_EQ(std::get<std::string>(std::get<cmd::Call>(c).arg), "5"); }},
+        {"move Player 1 2 3",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::Move>(c).position, Vec3(1, 2, 3)); }},
+        {"move Player near Shelf 1.5",
+         [](const Command& c) {
              EXPECT_EQ(std::get<cmd::MoveNear>(c).other.name, "Shelf");
              EXPECT_EQ(std::get<cmd::MoveNear>(c).distance, 1.5f);
          }},
         // An object named "near" can still be moved to a point.
         {"move near 1 2 3", [](const Command& c) { EXPECT_EQ(std::get<cmd::Move>(c).object.name, "near"); }},
-        {"expect setting Level >= 3", [](const Command& c) {
-             EXPECT_EQ(std::get<cmd::ExpectSetting>(c).op, Compare::GreaterEqual);
-         }},
-        {R"(expect text Canvas/HUD/CashTxt "$1,000")", [](const Command& c) {
-             EXPECT_EQ(std::get<cmd::ExpectText>(c).text, "$1,000");
-         }},
-        {"expect active Panel false", [](const Command& c) { EXPECT_FALSE(std::get<cmd::ExpectActive>(c).active); }},
-        {R"(expect field Board Counter.label "two words")", [](const Command& c) {
-             EXPECT_TRUE(std::get<cmd::ExpectField>(c).value.quoted);
-         }},
-        {R"(expect log "Loaded")", [](const Command& c) { EXPECT_TRUE(std::get<cmd::ExpectLog>(c).present); }},
-        {R"(expect nolog "Error")", [](const Command& c) { EXPECT_FALSE(std::get<cmd::ExpectLog>(c).present); }},
-        {"expect cue @GameManager.LevelUPFx 2", [](const Command& c) {
+        {"expect setting Level >= 3",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectSetting>(c).op, Compare::GreaterEqual); }},
+        {R"(expect text Canvas/HUD/CashTxt "$1,000")",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectText>(c).text, "$1,000"); }},
+        {"expect active Panel false",
+         [](const Command& c) { EXPECT_FALSE(std::get<cmd::ExpectActive>(c).active); }},
+        {R"(expect field Board Counter.label "two words")",
+         [](const Command& c) { EXPECT_TRUE(std::get<cmd::ExpectField>(c).value.quoted); }},
+        {R"(expect log "Loaded")",
+         [](const Command& c) { EXPECT_TRUE(std::get<cmd::ExpectLog>(c).present); }},
+        {R"(expect nolog "Error")",
+         [](const Command& c) { EXPECT_FALSE(std::get<cmd::ExpectLog>(c).present); }},
+        {"expect cue @GameManager.LevelUPFx 2",
+         [](const Command& c) {
              const auto& cue = std::get<cmd::ExpectCue>(c);
              ASSERT_TRUE(cue.object);
-             EXPECT_EQ(cue.object->kind, ObjectSpec::Kind::TypeField);
+             EXPECT_EQ(cue.object->kind, ObjectSelector::Kind::TypeField);
              EXPECT_EQ(cue.count, 2);
          }},
         {"expect cue ding", [](const Command& c) { EXPECT_FALSE(std::get<cmd::ExpectCue>(c).count); }},
         {"expect scene 1", [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectScene>(c).index, 1); }},
-        {"expect count Customer 4", [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectCount>(c).count, 4); }},
-        {"expect orientation portrait", [](const Command& c) {
-             EXPECT_FALSE(std::get<cmd::ExpectOrientation>(c).landscape);
-         }},
-        {R"(expect link "https://example.com/a?b=1")", [](const Command& c) {
-             EXPECT_EQ(std::get<cmd::ExpectLink>(c).text, "https://example.com/a?b=1");
-         }},
-        {R"(expect toast "Saved")", [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectToast>(c).text, "Saved"); }},
-        {"expect vibrations 0", [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectVibrations>(c).count, 0); }},
+        {"expect count Customer 4",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectCount>(c).count, 4); }},
+        {"expect orientation portrait",
+         [](const Command& c) { EXPECT_FALSE(std::get<cmd::ExpectOrientation>(c).landscape); }},
+        {R"(expect link "https://example.com/a?b=1")",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectLink>(c).text, "https://example.com/a?b=1"); }},
+        {R"(expect toast "Saved")",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectToast>(c).text, "Saved"); }},
+        {"expect vibrations 0",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectVibrations>(c).count, 0); }},
         {"clear", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::Clear>(c)); }},
     };
     for (const auto& [line, check] : cases) {
@@ -151,7 +159,8 @@ TEST(ScriptParser, ParsesEveryCommand) {
 TEST(ScriptParser, NamesWhatIsWrongWithAMalformedLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"prss Play", "unknown command prss (commands: seed, setting,"},
-        {"expect colour Panel red", "unknown command \"expect colour\" (expect is followed by one of: setting,"},
+        {"expect colour Panel red",
+         "unknown command \"expect colour\" (expect is followed by one of: setting,"},
         {"expect", "missing what to expect"},
         {"ads budget 3", "unknown command \"ads budget\""},
         {"run", "missing SECONDS (usage: run SECONDS)"},
@@ -176,7 +185,8 @@ TEST(ScriptParser, NamesWhatIsWrongWithAMalformedLine) {
         {"look 1 2", "missing Z"},
         {"type Name Ann", "TEXT must be a text in double quotes, got Ann"},
         {"call Board Reset", "expected Component.Operation"},
-        {"call Board Counter.Add three", "ARG must be an int, a float, true, false or a text in double quotes"},
+        {"call Board Counter.Add three",
+         "ARG must be an int, a float, true, false or a text in double quotes"},
         {"call Board Counter.Add 99999999999", "out of the range of an int"},
         {"move Player near Shelf", "missing D"},
         {"move Player near Shelf -1", "D must not be negative"},

@@ -45,8 +45,12 @@ void Counter::describe(TypeBuilder<Counter>& t) {
     t.operation("Roll", &Counter::Roll);
 }
 
-void Counter::onApplicationPause(bool paused) { runtime().log().write(paused ? "paused" : "resumed"); }
-void Counter::onApplicationQuit() { runtime().log().write("quit with count " + std::to_string(count)); }
+void Counter::onApplicationPause(bool paused) {
+    runtime().log().write(paused ? "paused" : "resumed");
+}
+void Counter::onApplicationQuit() {
+    runtime().log().write("quit with count " + std::to_string(count));
+}
 
 void Tile::describe(TypeBuilder<Tile>& t) {
     t.name("Tile");
@@ -75,8 +79,10 @@ void Gadget::describe(TypeBuilder<Gadget>& t) {
     t.name("Gadget");
     t.field("online", [](const Gadget& g) { return g.runtime().service<Reachability>().reachable(); });
     t.field("adFill", [](const Gadget& g) { return g.runtime().service<AdMediation>().behaviour().fill; });
-    t.field("adLoadSeconds", [](const Gadget& g) { return g.runtime().service<AdMediation>().behaviour().loadSeconds; });
-    t.field("adFailuresLeft", [](const Gadget& g) { return g.runtime().service<AdMediation>().forcedFailuresLeft(); });
+    t.field("adLoadSeconds",
+            [](const Gadget& g) { return g.runtime().service<AdMediation>().behaviour().loadSeconds; });
+    t.field("adFailuresLeft",
+            [](const Gadget& g) { return g.runtime().service<AdMediation>().forcedFailuresLeft(); });
     t.field("probeStatus", &Gadget::probeStatus);
     t.operation("Probe", &Gadget::Probe);
     t.operation("Save", &Gadget::Save);
@@ -88,16 +94,28 @@ void Gadget::describe(TypeBuilder<Gadget>& t) {
 
 void Gadget::Probe() {
     Ref<Gadget> self(this);
-    runtime().service<HttpClient>().get(runtime().service<ServiceSettings>().probe.url, [self](const HttpResult& r) {
-        if (self) self->probeStatus = r.networkError ? -1 : r.responseCode;
-    });
+    runtime().service<HttpClient>().get(runtime().service<ServiceSettings>().probe.url,
+                                        [self](const HttpResult& r) {
+                                            if (self)
+                                                self->probeStatus = r.networkError ? -1 : r.responseCode;
+                                        });
 }
 
-void Gadget::Save(int cash) { runtime().service<SavedSettings>().setInt("Cash", cash); }
-void Gadget::Open(std::string url) { runtime().service<LinkOpener>().open(std::move(url)); }
-void Gadget::Toast(std::string text) { runtime().service<ToastService>().show(std::move(text)); }
-void Gadget::Buzz() { runtime().service<Vibration>().vibrate(); }
-void Gadget::Portrait() { runtime().service<ScreenOrientation>().set(Orientation::Portrait); }
+void Gadget::Save(int cash) {
+    runtime().service<SavedSettings>().setInt("Cash", cash);
+}
+void Gadget::Open(std::string url) {
+    runtime().service<LinkOpener>().open(std::move(url));
+}
+void Gadget::Toast(std::string text) {
+    runtime().service<ToastService>().show(std::move(text));
+}
+void Gadget::Buzz() {
+    runtime().service<Vibration>().vibrate();
+}
+void Gadget::Portrait() {
+    runtime().service<ScreenOrientation>().set(Orientation::Portrait);
+}
 
 void registerTestScenes(Runtime& runtime) {
     runtime.sceneList().add(0, "Board", [](Runtime& r) {

@@ -10,7 +10,7 @@ namespace cardgame::testing {
 // A component with one registered field of every kind a script reads, and operations of every
 // argument kind a script passes.
 class Counter : public Component {
-public:
+  public:
     int count = 0;
     float speed = 1.5f;
     std::string label = "hello";
@@ -37,14 +37,14 @@ public:
 
 // Small marker types for the @Type forms.
 class Tile : public Component {
-public:
+  public:
     int number = 0;
     static void describe(TypeBuilder<Tile>& t);
 };
 
 // Reads what the player's part of a script did: the camera's and its body's facing, and keys held.
 class Watcher : public Component {
-public:
+  public:
     int heldFrames = 0;
     static void describe(TypeBuilder<Watcher>& t);
     void update() override;
@@ -52,7 +52,7 @@ public:
 
 // Counts the pointer calls its collider gets.
 class Touchable : public Component {
-public:
+  public:
     int taps = 0, downs = 0, ups = 0;
     static void describe(TypeBuilder<Touchable>& t);
     void onTap() override { ++taps; }
@@ -62,7 +62,7 @@ public:
 
 // Works the device services the way game code does.
 class Gadget : public Component {
-public:
+  public:
     long probeStatus = 0;  // -1 when the last probe got no answer
 
     static void describe(TypeBuilder<Gadget>& t);

@@ -9,7 +9,7 @@ namespace cardgame::sim {
 
 // An OBJECT as a script writes it: a name, a path of names from a root, `@Type`, `@Type.field` or
 // `@Type.field[K]`, each optionally followed by `#K` (the K-th match in scene order, from 1).
-struct ObjectSpec {
+struct ObjectSelector {
     enum class Kind { Name, Path, Type, TypeField };
 
     Kind kind = Kind::Name;
@@ -21,7 +21,7 @@ struct ObjectSpec {
 
     // Parses one OBJECT; returns nothing and sets `error` when it is malformed. A quoted token is a
     // name or path with spaces, never an @ form; its `#K` follows the closing quote.
-    static std::optional<ObjectSpec> parse(const Token& token, std::string& error);
+    static std::optional<ObjectSelector> parse(const Token& token, std::string& error);
 };
 
 }  // namespace cardgame::sim

@@ -1,4 +1,4 @@
-#include "sim/ObjectSpec.h"
+#include "sim/ObjectSelector.h"
 
 #include <cctype>
 #include <charconv>
@@ -44,19 +44,20 @@ bool takeMatch(std::string& body, std::optional<int>& match, const std::string& 
 
 }  // namespace
 
-std::optional<ObjectSpec> ObjectSpec::parse(const Token& token, std::string& error) {
-    ObjectSpec spec;
-    spec.text = token.quoted ? "\"" + token.text + "\"" + token.suffix : token.text;
+std::optional<ObjectSelector> ObjectSelector::parse(const Token& token, std::string& error) {
+    ObjectSelector selector;
+    selector.text = token.quoted ? "\"" + token.text + "\"" + token.suffix : token.text;
     std::string body = token.text;
     if (token.quoted) {
         if (!token.suffix.empty()) {
             std::string suffix = token.suffix;
-            if (suffix[0] != '#' || !takeMatch(suffix, spec.match, spec.text, error)) {
-                if (error.empty()) error = "unexpected " + token.suffix + " after the quoted name " + spec.text;
+            if (suffix[0] != '#' || !takeMatch(suffix, selector.match, selector.text, error)) {
+                if (error.empty())
+                    error = "unexpected " + token.suffix + " after the quoted name " + selector.text;
                 return std::nullopt;
             }
         }
-    } else if (!takeMatch(body, spec.match, spec.text, error)) {
+    } else if (!takeMatch(body, selector.match, selector.text, error)) {
         return std::nullopt;
     }
 
@@ -67,55 +68,55 @@ std::optional<ObjectSpec> ObjectSpec::parse(const Token& token, std::string& err
             auto k = open == std::string::npos ? std::nullopt
                                                : parseCount(rest.substr(open + 1, rest.size() - open - 2));
             if (!k) {
-                error = "bad list entry in " + spec.text + " (write [K], K from 0)";
+                error = "bad list entry in " + selector.text + " (write [K], K from 0)";
                 return std::nullopt;
             }
-            spec.entry = *k;
+            selector.entry = *k;
             rest.erase(open);
         }
         const auto dot = rest.find('.');
-        spec.name = rest.substr(0, dot);
-        if (!isIdentifier(spec.name)) {
-            error = "bad type name in " + spec.text + " (write @Type, @Type.field or @Type.field[K])";
+        selector.name = rest.substr(0, dot);
+        if (!isIdentifier(selector.name)) {
+            error = "bad type name in " + selector.text + " (write @Type, @Type.field or @Type.field[K])";
             return std::nullopt;
         }
         if (dot == std::string::npos) {
-            if (spec.entry) {
-                error = "a list entry needs a field: " + spec.text + " (write @Type.field[K])";
+            if (selector.entry) {
+                error = "a list entry needs a field: " + selector.text + " (write @Type.field[K])";
                 return std::nullopt;
             }
-            spec.kind = Kind::Type;
+            selector.kind = Kind::Type;
         } else {
-            spec.field = rest.substr(dot + 1);
-            if (!isIdentifier(spec.field)) {
-                error = "bad field name in " + spec.text + " (write @Type.field or @Type.field[K])";
+            selector.field = rest.substr(dot + 1);
+            if (!isIdentifier(selector.field)) {
+                error = "bad field name in " + selector.text + " (write @Type.field or @Type.field[K])";
                 return std::nullopt;
             }
-            spec.kind = Kind::TypeField;
+            selector.kind = Kind::TypeField;
         }
-        return spec;
+        return selector;
     }
 
     if (body.empty()) {
-        error = "empty object name in " + spec.text;
+        error = "empty object name in " + selector.text;
         return std::nullopt;
     }
-    spec.name = body;
-    spec.kind = body.find('/') == std::string::npos ? Kind::Name : Kind::Path;
-    if (spec.kind == Kind::Path) {
+    selector.name = body;
+    selector.kind = body.find('/') == std::string::npos ? Kind::Name : Kind::Path;
+    if (selector.kind == Kind::Path) {
         size_t start = 0;
         while (start <= body.size()) {
             const auto slash = body.find('/', start);
             const auto end = slash == std::string::npos ? body.size() : slash;
             if (end == start) {
-                error = "empty name in the path " + spec.text;
+                error = "empty name in the path " + selector.text;
                 return std::nullopt;
             }
             if (slash == std::string::npos) break;
             start = slash + 1;
         }
     }
-    return spec;
+    return selector;
 }
 
 }  // namespace cardgame::sim
