@@ -2,11 +2,15 @@
 // wrote, as the end of the frame does. Reports the mean cost of a write (the set plus its share of
 // the commit), the worst single settings call the frame thread made, the 99th and 99.9th percentile
 // calls and how many calls went over a tenth of a 60 Hz frame (1.7 ms); the checkpoints run on the
-// worker meanwhile. Frames follow each other with no pause, the hardest case for the worker.
+// worker meanwhile. Frames follow each other with no pause, the hardest case for the worker. On a
+// busy machine the scheduler alone makes millisecond outliers, so calls during which the thread was
+// switched out involuntarily are counted apart (`worst_unpreempted_us` leaves them out), and calls
+// that waited (a lock, the disk) are counted.
 // `open_us` is the slowest start (open, check and load), which happens once, before play.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -34,14 +38,41 @@ double microsecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+// Context switches of the calling thread so far: involuntary ones (the scheduler took the CPU away,
+// which on a busy machine says nothing about the settings) and voluntary ones (the call waited).
+struct Switches {
+    long involuntary = 0, voluntary = 0;
+    static Switches now() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {usage.ru_nivcsw, usage.ru_nvcsw};
+    }
+};
+
+// One frame-thread call: its time, and whether the scheduler or a wait interrupted it.
+struct Call {
+    double us;
+    bool preempted;
+    bool waited;
+};
+
+template <class F>
+Call timeCall(F&& call) {
+    const Switches before = Switches::now();
+    const auto start = Clock::now();
+    call();
+    const double us = microsecondsSince(start);
+    const Switches after = Switches::now();
+    return {us, after.involuntary != before.involuntary, after.voluntary != before.voluntary};
+}
+
 // 10,000 writes, `perFrame` of them in each frame, over keys the game could hold (a few dozen).
 void Writes10k(benchmark::State& state) {
     const int perFrame = static_cast<int>(state.range(0));
     constexpr int kWrites = 10000;
-    double worst = 0, worstOpen = 0, totalSet = 0, totalCommit = 0;
-    double checkpoints = 0;
+    double worstOpen = 0, totalSet = 0, totalCommit = 0, checkpoints = 0;
     int runs = 0;
-    std::vector<double> calls;
+    std::vector<Call> calls;
     std::vector<std::string> keys;
     for (int i = 0; i < 40; ++i) keys.push_back("Key" + std::to_string(i));
     for (auto _ : state) {
@@ -49,25 +80,18 @@ void Writes10k(benchmark::State& state) {
         options.dataDir = freshDataDir();
         {
             Runtime runtime(options);
-            auto start = Clock::now();
+            const auto start = Clock::now();
             SavedSettings& s = runtime.service<SavedSettings>();
             worstOpen = std::max(worstOpen, microsecondsSince(start));
             for (int written = 0; written < kWrites;) {
                 for (int i = 0; i < perFrame && written < kWrites; ++i, ++written) {
-                    start = Clock::now();
-                    s.setInt(keys[static_cast<size_t>(written) % keys.size()], written);
-                    const double took = microsecondsSince(start);
-                    totalSet += took;
-                    worst = std::max(worst, took);
-                    calls.push_back(took);
+                    calls.push_back(
+                        timeCall([&] { s.setInt(keys[size_t(written) % keys.size()], written); }));
+                    totalSet += calls.back().us;
                 }
                 // What the end of the frame does; the frame's own commit then finds nothing to write.
-                start = Clock::now();
-                s.commit();
-                const double took = microsecondsSince(start);
-                totalCommit += took;
-                worst = std::max(worst, took);
-                calls.push_back(took);
+                calls.push_back(timeCall([&] { s.commit(); }));
+                totalCommit += calls.back().us;
                 runtime.frame();
             }
             checkpoints += s.checkpointsCompleted();
@@ -76,14 +100,24 @@ void Writes10k(benchmark::State& state) {
         ++runs;
     }
     const double writes = double(kWrites) * runs;
+    std::vector<double> all, unpreempted;
+    double waited = 0;
+    for (const Call& c : calls) {
+        all.push_back(c.us);
+        if (!c.preempted) unpreempted.push_back(c.us);
+        waited += c.waited;
+    }
+    std::sort(all.begin(), all.end());
+    std::sort(unpreempted.begin(), unpreempted.end());
     state.counters["mean_write_us"] = (totalSet + totalCommit) / writes;
     state.counters["mean_commit_us"] = totalCommit / (writes / perFrame);
-    state.counters["worst_call_us"] = worst;
-    std::sort(calls.begin(), calls.end());
-    state.counters["p99_us"] = calls[calls.size() * 99 / 100];
-    state.counters["p999_us"] = calls[calls.size() * 999 / 1000];
-    state.counters["over_1700us"] =
-        double(std::count_if(calls.begin(), calls.end(), [](double c) { return c > 1700; }));
+    state.counters["p99_us"] = all[all.size() * 99 / 100];
+    state.counters["p999_us"] = all[all.size() * 999 / 1000];
+    state.counters["worst_call_us"] = all.back();
+    state.counters["worst_unpreempted_us"] = unpreempted.empty() ? 0 : unpreempted.back();
+    state.counters["over_1700us"] = double(all.end() - std::upper_bound(all.begin(), all.end(), 1700.0));
+    state.counters["preempted_calls"] = double(all.size() - unpreempted.size());
+    state.counters["waiting_calls"] = waited;
     state.counters["open_us"] = worstOpen;
     state.counters["checkpoints"] = checkpoints / runs;
 }

@@ -1,5 +1,6 @@
 #include "platform/device/SavedSettings.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/device/DataDirectory.h"
@@ -12,7 +13,12 @@ static_assert(sizeof(int) == sizeof(int32_t), "saved settings are 32-bit integer
 
 namespace {
 constexpr const char* kFileName = "settings.db";
-}
+// Pausing and quitting may wait this long for the write lock, so that their commit lands at once even
+// while the worker holds the lock for a moment.
+constexpr int kFinalWaitMilliseconds = 250;
+// The worker holds the write lock for milliseconds; a lock held this long is another process's.
+constexpr auto kLockReportDelay = std::chrono::seconds(1);
+}  // namespace
 
 SavedSettings::SavedSettings(Runtime& runtime) : runtime_(runtime) {
     const auto directory = DataDirectory::resolve(runtime.options().dataDir);
@@ -29,11 +35,11 @@ SavedSettings::SavedSettings(Runtime& runtime) : runtime_(runtime) {
     }
     runtime.hooks().add(FramePhase::EndOfFrame, [this] { commit(); });
     runtime.pauseSignal().add([this](bool) {
-        commit();
+        write(kFinalWaitMilliseconds);
         if (database_) database_->requestCheckpoint();
     });
     runtime.quitSignal().add([this] {
-        commit();
+        write(kFinalWaitMilliseconds);
         if (database_) database_->checkpointNow();
     });
     // A scene load is already a pause in play: a good moment to fold the log back.
@@ -44,7 +50,7 @@ SavedSettings::SavedSettings(Runtime& runtime) : runtime_(runtime) {
 }
 
 SavedSettings::~SavedSettings() {
-    commit();
+    write(kFinalWaitMilliseconds);
 }
 
 int SavedSettings::getInt(std::string_view key) const {
@@ -87,6 +93,10 @@ void SavedSettings::markDirty(Map::value_type& item) {
 }
 
 void SavedSettings::commit() {
+    write(0);
+}
+
+void SavedSettings::write(int waitMilliseconds) {
     if (dirty_.empty() && !wipePending_) return;
     if (database_) {
         std::vector<SettingsDatabase::Change> changes;
@@ -94,17 +104,21 @@ void SavedSettings::commit() {
         for (const auto* item : dirty_)
             changes.push_back({item->first, item->second.present ? std::optional<int32_t>(item->second.value)
                                                                  : std::nullopt});
-        switch (database_->write(wipePending_, changes)) {
+        switch (database_->write(wipePending_, changes, waitMilliseconds)) {
             case SettingsDatabase::WriteResult::Written:
+                busySince_.reset();
                 break;
-            case SettingsDatabase::WriteResult::Busy:
-                if (!lockReported_) {
+            case SettingsDatabase::WriteResult::Busy: {
+                const auto now = std::chrono::steady_clock::now();
+                if (!busySince_) busySince_ = now;
+                if (!lockReported_ && now - *busySince_ >= kLockReportDelay && !database_->workerWriting()) {
                     lockReported_ = true;
                     report("Saved settings: " + database_->file().string() +
                            " is locked by another process (" + database_->lastError() +
                            "); play goes on in memory and the changes are written once it is free.");
                 }
                 return;
+            }
             case SettingsDatabase::WriteResult::Failed:
                 report("Saved settings: cannot write " + database_->file().string() + " (" +
                        database_->lastError() +
@@ -128,6 +142,10 @@ bool SavedSettings::saving() const {
 std::filesystem::path SavedSettings::file() const {
     const auto directory = DataDirectory::resolve(runtime_.options().dataDir);
     return directory.empty() ? directory : directory / kFileName;
+}
+
+int SavedSettings::logPages() const {
+    return database_ ? database_->logPages() : 0;
 }
 
 int SavedSettings::checkpointsCompleted() const {

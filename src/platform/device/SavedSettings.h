@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,7 +37,7 @@ class SavedSettings {
     void deleteAll();
 
     // Writes the pending changes in one transaction. While another process holds the file they stay
-    // pending and the next commit tries again.
+    // pending and the next commit tries again; a lock held for over a second is reported, once.
     void commit();
     size_t pendingChanges() const { return dirty_.size() + (wipePending_ ? 1 : 0); }
 
@@ -43,8 +45,10 @@ class SavedSettings {
     bool saving() const;
     // Where the settings are kept; empty when there is no data directory.
     std::filesystem::path file() const;
-    // Checkpoints the worker thread has finished (for the benchmark and tests).
+    // For the benchmark and tests: rounds of checkpoints the worker thread has finished, and the pages
+    // in the write-ahead log after the last commit (a few once the log has started over).
     int checkpointsCompleted() const;
+    int logPages() const;
 
   private:
     struct Entry {
@@ -60,6 +64,7 @@ class SavedSettings {
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
     void markDirty(Map::value_type& item);
+    void write(int waitMilliseconds);
     void report(const std::string& line);
 
     Runtime& runtime_;
@@ -69,6 +74,7 @@ class SavedSettings {
     std::vector<Map::value_type*> dirty_;
     bool wipePending_ = false;
     bool lockReported_ = false;
+    std::optional<std::chrono::steady_clock::time_point> busySince_;  // first refused commit in a row
 };
 
 }  // namespace cardgame

@@ -94,7 +94,8 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const char* 
 
 }  // namespace
 
-SettingsDatabase::SettingsDatabase(std::filesystem::path file) : file_(std::move(file)) {
+SettingsDatabase::SettingsDatabase(std::filesystem::path file)
+    : file_(std::move(file)), nextRequestAt_(kCheckpointPages) {
     const auto where = "Saved settings: " + file_.string();
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
@@ -218,6 +219,9 @@ SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
         if (rc != SQLITE_OK) return classify(rc);
         if (!prepareStatements(reason)) return Attempt::Unwritable;
     }
+    // The first commit into a fresh log writes and syncs its header: do it now, at start, rather than
+    // in the first frame that writes.
+    WalCheckpointer::startLogOver(db_);
     sqlite3_busy_timeout(db_, 0);
     // Replaces the automatic checkpoint's hook: it only counts pages and wakes the worker.
     sqlite3_wal_hook(db_, &SettingsDatabase::onWalCommit, this);
@@ -327,11 +331,20 @@ void SettingsDatabase::closeConnection() {
     db_ = nullptr;
 }
 
-SettingsDatabase::WriteResult SettingsDatabase::write(bool wipe, const std::vector<Change>& changes) {
+SettingsDatabase::WriteResult SettingsDatabase::write(bool wipe, const std::vector<Change>& changes,
+                                                      int waitMilliseconds) {
     if (state_ != State::Writable) {
         lastError_ = "the file is not open for writing";
         return WriteResult::Failed;
     }
+    if (waitMilliseconds > 0) sqlite3_busy_timeout(db_, waitMilliseconds);
+    const WriteResult result = writeTransaction(wipe, changes);
+    if (waitMilliseconds > 0) sqlite3_busy_timeout(db_, 0);
+    return result;
+}
+
+SettingsDatabase::WriteResult SettingsDatabase::writeTransaction(bool wipe,
+                                                                 const std::vector<Change>& changes) {
     const auto run = [](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
@@ -383,14 +396,27 @@ void SettingsDatabase::checkpointNow() {
                SQLITE_BUSY &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (rc == SQLITE_OK) walPages_ = 0;
+    if (rc == SQLITE_OK) {
+        walPages_ = 0;
+        WalCheckpointer::startLogOver(db_);  // so that the next commit does not sync the new header
+    }
     sqlite3_busy_timeout(db_, 0);
+}
+
+bool SettingsDatabase::workerWriting() const {
+    return checkpointer_ && checkpointer_->writing();
 }
 
 int SettingsDatabase::onWalCommit(void* context, sqlite3*, const char*, int pages) {
     auto& self = *static_cast<SettingsDatabase*>(context);
+    // A log shorter than the last request point by a whole step has started over.
+    if (pages + kCheckpointPages < self.nextRequestAt_) self.nextRequestAt_ = kCheckpointPages;
+    // One request per step of growth: a worker that cannot catch up is not asked again every commit.
+    if (pages >= self.nextRequestAt_) {
+        self.requestCheckpoint();
+        self.nextRequestAt_ = pages + kCheckpointPages;
+    }
     self.walPages_ = pages;
-    if (pages >= kCheckpointPages) self.requestCheckpoint();
     return SQLITE_OK;
 }
 

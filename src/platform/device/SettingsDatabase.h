@@ -49,8 +49,9 @@ class SettingsDatabase {
     // The rows the file held when it was opened.
     std::vector<std::pair<std::string, int32_t>> takeLoaded() { return std::move(loaded_); }
 
-    // One transaction: `wipe` first deletes every key, then each change is applied in order.
-    WriteResult write(bool wipe, const std::vector<Change>& changes);
+    // One transaction: `wipe` first deletes every key, then each change is applied in order. Busy is
+    // answered at once unless `waitMilliseconds` allows waiting for the lock (pause, quit).
+    WriteResult write(bool wipe, const std::vector<Change>& changes, int waitMilliseconds = 0);
     const std::string& lastError() const { return lastError_; }
 
     // Hands a checkpoint to the worker thread (at pause, and whenever the log grows).
@@ -62,6 +63,11 @@ class SettingsDatabase {
     void checkpointNow();
     // Checkpoints the worker has finished; 0 when there is no worker.
     int checkpointsCompleted() const;
+    // Pages in the write-ahead log after the last commit.
+    int logPages() const { return walPages_; }
+    // True while the worker itself holds the write lock for a moment (so a busy commit is not another
+    // process's doing).
+    bool workerWriting() const;
 
   private:
     enum class Attempt { Ready, Damaged, Busy, Unwritable };
@@ -70,6 +76,7 @@ class SettingsDatabase {
     bool readOnlyFallback();
     bool load(sqlite3* db, std::string& reason);
     bool prepareStatements(std::string& reason);
+    WriteResult writeTransaction(bool wipe, const std::vector<Change>& changes);
     std::optional<std::filesystem::path> moveAside(std::string& reason);
     void closeConnection();
     static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
@@ -88,7 +95,8 @@ class SettingsDatabase {
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* wipe_ = nullptr;
     std::unique_ptr<WalCheckpointer> checkpointer_;
-    int walPages_ = 0;  // pages in the log after the last commit
+    int walPages_ = 0;   // pages in the log after the last commit
+    int nextRequestAt_;  // log pages at which the next checkpoint is asked for
 };
 
 }  // namespace cardgame

@@ -2,27 +2,47 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <string>
+
 namespace cardgame {
+
+namespace {
+// Pause between rounds while commits keep coming; bounds the syncs a busy writer causes.
+constexpr auto kRetryDelay = std::chrono::milliseconds(20);
+// A log this short is left until the frame thread asks again.
+constexpr int kShortLog = 64;
+}  // namespace
 
 WalCheckpointer::WalCheckpointer(std::filesystem::path file) : file_(std::move(file)) {
     thread_ = std::thread([this] { run(); });
 }
 
 WalCheckpointer::~WalCheckpointer() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_one();
+    stopping_.store(true);
+    requested_.store(1);
+    requested_.notify_one();
     thread_.join();
 }
 
 void WalCheckpointer::request() {
-    {
-        std::lock_guard lock(mutex_);
-        requested_ = true;
-    }
-    wake_.notify_one();
+    if (requested_.exchange(1) == 0) requested_.notify_one();
+}
+
+bool WalCheckpointer::startLogOver(sqlite3* db) {
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    sqlite3_stmt* read = nullptr;
+    long long version = 0;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &read, nullptr) == SQLITE_OK &&
+              sqlite3_step(read) == SQLITE_ROW;
+    if (ok) version = sqlite3_column_int64(read, 0);
+    sqlite3_finalize(read);
+    // The value is the file's own, written back as it was: nothing changes but the log.
+    const std::string write = "PRAGMA user_version = " + std::to_string(version);
+    ok = ok && sqlite3_exec(db, write.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return ok;
 }
 
 void WalCheckpointer::run() {
@@ -35,23 +55,47 @@ void WalCheckpointer::run() {
     }
     // A connection learns that the file is in WAL mode on its first read; until then a checkpoint
     // does nothing.
-    if (db && sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; SELECT count(*) FROM sqlite_schema", nullptr,
-                           nullptr, nullptr) != SQLITE_OK) {
+    if (db && sqlite3_exec(db,
+                           "PRAGMA wal_autocheckpoint=0; PRAGMA synchronous=NORMAL;"
+                           " SELECT count(*) FROM sqlite_schema",
+                           nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
         db = nullptr;
     }
-    std::unique_lock lock(mutex_);
+    // The worker's own commits report the log's length here; 1 means the log started over.
+    int pagesAfterWrite = 0;
+    if (db)
+        sqlite3_wal_hook(
+            db,
+            [](void* out, sqlite3*, const char*, int pages) {
+                *static_cast<int*>(out) = pages;
+                return SQLITE_OK;
+            },
+            &pagesAfterWrite);
     while (true) {
-        wake_.wait(lock, [this] { return requested_ || stopping_; });
-        if (stopping_) break;
-        requested_ = false;
-        lock.unlock();
-        // Passive: copies what it can without waiting on the writer, so commits never queue behind it.
-        if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        requested_.wait(0);
+        if (stopping_.load()) break;
+        requested_.store(0);
+        // Commits that come in while a checkpoint runs keep the log from starting over; they are
+        // copied by another round a moment later, until the log starts over or is short enough to
+        // wait for the next request.
+        while (db && !stopping_.load()) {
+            int logged = 0, copied = 0;
+            // Passive: copies what it can without waiting on the writer, so commits never queue behind it.
+            if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) !=
+                SQLITE_OK)
+                break;
+            if (logged < kShortLog) break;
+            if (copied == logged) {
+                writing_.store(true);
+                const bool restarted = startLogOver(db) && pagesAfterWrite == 1;
+                writing_.store(false);
+                if (restarted) break;
+            }
+            std::this_thread::sleep_for(kRetryDelay);
+        }
         completed_.fetch_add(1);
-        lock.lock();
     }
-    lock.unlock();
     sqlite3_close_v2(db);
 }
 

@@ -127,39 +127,40 @@ TEST(SavedSettings, EndOfFramePauseAndQuitCommitAtOnce) {
     }
 }
 
-// The log stays small. Between bursts of commits the worker copies it back into the database and the
-// next commit starts it over; a scene load folds back even what a burst that never paused left.
-TEST(SavedSettings, TheLogIsFoldedBackBetweenBurstsAndAtSceneLoads) {
+// The log stays small. Once commits pause (as they do between real frames) the worker copies it back
+// into the database and starts it over; a scene load empties even what a burst that never paused left.
+TEST(SavedSettings, TheLogStartsOverWhenWritesPauseAndAtSceneLoads) {
     World world;
     world->sceneList().add(0, "Empty", [](Runtime&) {});
     SavedSettings& s = settingsOf(world);
     const auto wal = std::filesystem::path(s.file().string() + "-wal");
-    constexpr int kBursts = 10, kFramesPerBurst = 300;
+    constexpr int kBursts = 6, kFramesPerBurst = 300;
     int frame = 0;
-    for (int burst = 0; burst < kBursts; ++burst) {
+    const auto burst = [&] {
         for (int i = 0; i < kFramesPerBurst; ++i, ++frame) {
             s.setInt("Frame" + std::to_string(frame % 100), frame);
             world.frames(1);
         }
-        // Wait until the worker has gone quiet, as it does within any real frame's render.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (int seen = -1;
-             seen != s.checkpointsCompleted() && std::chrono::steady_clock::now() < deadline;) {
-            seen = s.checkpointsCompleted();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+    };
+    for (int round = 0; round < kBursts; ++round) {
+        burst();
+        // A write now and then, as a game makes between its frames.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            s.setInt("Probe", s.getInt("Probe") + 1);
+            world.frames(1);
+        } while (s.logPages() > 4 && std::chrono::steady_clock::now() < deadline);
+        EXPECT_LE(s.logPages(), 4) << round;
     }
-    EXPECT_GE(s.checkpointsCompleted(), 1);
-    // Every commit appends at least one 4 KiB page; a log that is never started over holds them all.
-    EXPECT_LT(std::filesystem::file_size(wal), kBursts * kFramesPerBurst * 4096u / 4);
+    // Every commit appends at least one 4 KiB page; the file holds one burst's worth, not all of them.
+    EXPECT_LT(std::filesystem::file_size(wal), 2 * kFramesPerBurst * 4096u);
 
-    for (int i = 0; i < kFramesPerBurst; ++i, ++frame) {
-        s.setInt("Frame" + std::to_string(frame % 100), frame);
-        world.frames(1);
-    }
+    burst();
     world->loadScene(0);
     world.frames(1);
-    EXPECT_EQ(std::filesystem::file_size(wal), 0u);
+    // Emptied, then started over with one page (see WalCheckpointer::startLogOver).
+    EXPECT_LE(std::filesystem::file_size(wal), 32u + (24 + 4096));
     world.relaunch();
     EXPECT_EQ(settingsOf(world).getInt("Frame99"), frame - 1);
 }

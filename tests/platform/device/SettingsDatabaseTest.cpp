@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <regex>
+#include <thread>
 
 #include "SettingsFiles.h"
 #include "platform/device/SavedSettings.h"
@@ -119,7 +121,8 @@ TEST(SettingsDatabase, AnUnusableFileIsMovedAsideReportedAndTheGameStartsFresh) 
 }
 
 // Another process (a second copy of the game, a tool) holds the write lock for a while: play goes
-// on, the changes wait in memory and are written once the lock is gone.
+// on, the changes wait in memory and are written once the lock is gone. A lock held for more than a
+// moment (the worker's own hold is milliseconds) is reported once.
 TEST(SettingsDatabase, LockedWhilePlayingKeepsTheChangesUntilTheFileIsFree) {
     World world;
     savedBefore(world.dataDir(), "Cash", 1);
@@ -128,9 +131,14 @@ TEST(SettingsDatabase, LockedWhilePlayingKeepsTheChangesUntilTheFileIsFree) {
     ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
 
     s.setInt("Cash", 2);
-    world.frames(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (settingsLines(world->log()).empty() && std::chrono::steady_clock::now() < deadline) {
+        world.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     s.setInt("Day", 3);
     world->setPaused(true);
+    world.frames(5);
     EXPECT_EQ(s.getInt("Cash"), 2);
     EXPECT_EQ(s.pendingChanges(), 2u);
     const auto lines = settingsLines(world->log());
