@@ -154,6 +154,29 @@ void paintCardboard(Canvas& canvas, uint64_t h) {
     });
 }
 
+// A round control: a soft-edged disc with a rim.
+void paintDisc(Canvas& canvas) {
+    canvas.fill([&](float u, float v) {
+        const float d = glm::length(Vec2(u - 0.5f, v - 0.5f));
+        const float alpha = std::clamp((0.48f - d) * 60, 0.0f, 1.0f);
+        return Vec4(Vec3(d > 0.42f ? 0.85f : 1.0f), alpha);
+    });
+}
+
+// A switch: a pill with its knob right and lit when on, left and grey when off.
+void paintSwitch(Canvas& canvas, bool on) {
+    const Vec3 track = on ? Vec3(0.25f, 0.75f, 0.35f) : Vec3(0.55f);
+    canvas.fill([&](float u, float v) {
+        const Vec2 p((u - 0.5f) * 2, (v - 0.5f) * 2);
+        const float half = 0.5f;  // the pill's half height, in the same units
+        const float dx = std::max(std::abs(p.x) - (1 - half), 0.0f);
+        if (glm::length(Vec2(dx, p.y)) > half) return Vec4(0);
+        const Vec2 knob(on ? 1 - half : half - 1, 0);
+        if (glm::length(p - knob) < half * 0.8f) return rgb(Vec3(0.97f));
+        return rgb(track);
+    });
+}
+
 void paintWood(Canvas& canvas, uint64_t h) {
     const Vec3 base = glm::mix(Vec3(0.55f, 0.38f, 0.22f), hashColour(h, 1), 0.1f);
     canvas.fill([&](float u, float v) {
@@ -220,6 +243,8 @@ Pixels paintTexture(std::string_view name, int size) {
     Canvas canvas(std::max(size, 1));
     if (has(lower, "sky")) paintSky(canvas, lower, h);
     else if (has(lower, "coin")) paintCoin(canvas, h);
+    else if (has(lower, "circle") || has(lower, "knob") || has(lower, "joystick")) paintDisc(canvas);
+    else if (has(lower, "switch") || has(lower, "toggle")) paintSwitch(canvas, !has(lower, "off"));
     else if (has(lower, "note") || has(lower, "cash") || has(lower, "bill")) paintNote(canvas, h);
     else if (has(lower, "cardboard") || has(lower, "box")) paintCardboard(canvas, h);
     else if (has(lower, "card")) paintCard(canvas, h);

@@ -19,9 +19,10 @@ struct Pixels {
 
 // Paints a texture from its name, so content names pictures instead of shipping image files. Words in
 // the name pick the recipe (case does not matter): "sky" with "night", "sunrise", "day" or "sunset";
-// "coin"; "note", "cash" or "bill"; "cardboard" or "box"; "card"; "pack"; "wood"; "brick"; "tile" or "floor". Any other name
-// gets a two-colour pattern. Colours and details come from a hash of the whole name, so two names give
-// two pictures and one name always gives the same one.
+// "coin"; "circle", "knob" or "joystick" (a disc); "switch" or "toggle" (off when the name says
+// "off"); "note", "cash" or "bill"; "cardboard" or "box"; "card"; "pack"; "wood"; "brick"; "tile" or
+// "floor". Any other name gets a two-colour pattern. Colours and details come from a hash of the
+// whole name, so two names give two pictures and one name always gives the same one.
 Pixels paintTexture(std::string_view name, int size = 128);
 
 // FNV-1a, the hash every name-derived recipe uses.
