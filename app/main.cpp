@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "EventsCommand.h"
 #include "LevelsCommand.h"
 #include "sim/SimCommand.h"
 #include "PlayCommand.h"
@@ -16,12 +17,14 @@ int main(int argc, char** argv) {
 
     cardgame::PlayCommand play(app);
     cardgame::LevelsCommand levels(app);
+    cardgame::EventsCommand events(app);
     cardgame::sim::addSimCommand(app);
 
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (levels.selected()) return levels.run();
+        if (events.selected()) return events.run();
         if (play.selected() || app.get_subcommands().empty()) return play.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cardgame: %s\n", e.what());

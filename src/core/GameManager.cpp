@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "ads/Ads_Manager.h"
 #include "core/AnimateCash.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/Reachability.h"
@@ -83,6 +84,9 @@ void GameManager::describe(TypeBuilder<GameManager>& t) {
     t.operation("MoreApps", &GameManager::MoreApps);
     t.operation("RateUs", &GameManager::RateUs);
     t.operation("PrivacyOpen", &GameManager::PrivacyOpen);
+    t.operation("ShowInterstitial", &GameManager::ShowInterstitial);
+    t.field("t", [](const GameManager& m) { return m.t; });
+    t.field("showinter", [](const GameManager& m) { return m.showinter; });
 }
 
 Ref<GameManager> GameManager::instance(Runtime& runtime) { return runtime.statics<GameManagerStatics>().instance; }
@@ -97,13 +101,35 @@ void GameManager::awake() {
 }
 
 void GameManager::start() {
+    mediation = Ads_Manager::find(runtime());
     CashStatus();
     StoreLevelStatus();
     EnergyStatus();
     DayStatus();
 }
 
-void GameManager::update() { TimeStatus(); }
+void GameManager::update() {
+    TimeStatus();
+    interstitialTimer();
+}
+
+// The count starts again whether or not an advert can be shown, so the overlay comes every 92 s.
+void GameManager::interstitialTimer() {
+    if (showinter) return;
+    t += static_cast<float>(runtime().clock().deltaTime());
+    if (t < kInterstitialEverySeconds) return;
+    showinter = true;
+    if (adLoading) adLoading->setActive(true);
+    invoke("ShowInterstitial", kAdLoadingSeconds);
+    t = 0;
+}
+
+void GameManager::ShowInterstitial() {
+    if (adLoading) adLoading->setActive(false);
+    showinter = false;
+    if (mediation && runtime().service<Reachability>().reachable() && readSetting(runtime(), keys::FirstOpen) == 1)
+        mediation->ShowInterstitial();
+}
 
 // Leaving the store (or the app) always ends the started state.
 void GameManager::onDisable() { writeSetting(runtime(), keys::Start, 0); }

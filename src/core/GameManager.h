@@ -80,6 +80,11 @@ public:
     void MoreApps();
     void RateUs();
     void PrivacyOpen();
+    // The periodic interstitial: hides the advert-loading overlay and shows one when it may.
+    void ShowInterstitial();
+
+    static constexpr float kInterstitialEverySeconds = 90;
+    static constexpr double kAdLoadingSeconds = 2;
 
     // "Day 07": the day with at least two digits.
     static std::string dayText(int day);
@@ -88,6 +93,7 @@ private:
     void tweenBar(float to, std::function<void()> then = {});
     void openIfReachable(const std::string& link);
     void play(const Ref<AudioSource>& cue);
+    void interstitialTimer();
 
     float t = 0;
     bool showinter = false;

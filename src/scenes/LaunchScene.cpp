@@ -1,8 +1,10 @@
 #include "scenes/LaunchScene.h"
 
 #include "ads/AdsConsentFirstController.h"
+#include "ads/AnalyticsHandler.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Camera.h"
+#include "scenes/LaunchSurvivors.h"
 #include "scenes/SceneContent.h"
 #include "scenes/UiKit.h"
 
@@ -11,6 +13,8 @@ namespace cardgame {
 void buildLaunchScene(Runtime& runtime) {
     const SceneContent content = loadSceneContent();
     UiKit ui(runtime);
+    createLaunchSurvivors(runtime);
+    runtime.createObject("AnalyticsHandler").addComponent<AnalyticsHandler>();
 
     GameObject& camera = runtime.createObject("Main Camera");
     camera.setTag(Camera::kMainTag);

@@ -1,6 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
 #include "ads/AdsConsentFirstController.h"
+#include "ads/BannerAdz.h"
 #include "core/Mainmenu.h"
 #include "platform/scene/Camera.h"
 #include "scenes/PanelToggle.h"
@@ -29,6 +30,7 @@ void buildMainMenuScene(Runtime& runtime) {
     ui.panel("Background", canvas, {0.10f, 0.14f, 0.22f, 1});
 
     Image& main = ui.panel("MainPanel", canvas, {0, 0, 0, 0});
+    main.gameObject().addComponent<BannerAdz>();
     ui.text("Title", main.gameObject(), UiKit::kTop, {0, -120}, {1600, 160}, "Card Market", 110);
     ui.button("CardMarketButton", main.gameObject(), UiKit::kCentre, {-330, -60}, {560, 200}, "Card Market", menu,
               "LoadCardMarket", {0.85f, 0.45f, 0.15f, 1});

@@ -3,6 +3,7 @@
 #include "platform/scene/Runtime.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LaunchScene.h"
+#include "scenes/LaunchSurvivors.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/StoreScene.h"
 
@@ -11,11 +12,12 @@ namespace cardgame {
 void registerScenes(Runtime& runtime) {
     SceneList& scenes = runtime.sceneList();
     scenes.add(0, "Launch", buildLaunchScene);
-    scenes.add(1, "MainMenu", buildMainMenuScene);
-    scenes.add(2, "Store", buildStoreScene);
+    // A run that starts past the launch screen still gets what the launch scene would have left.
+    scenes.add(1, "MainMenu", withLaunchSurvivors(buildMainMenuScene));
+    scenes.add(2, "Store", withLaunchSurvivors(buildStoreScene));
     // The sort puzzle's series, until their own scenes exist.
-    scenes.add(3, "CardSort", buildDemoScene);
-    scenes.add(4, "CardSortCube", buildDemoScene);
+    scenes.add(3, "CardSort", withLaunchSurvivors(buildDemoScene));
+    scenes.add(4, "CardSortCube", withLaunchSurvivors(buildDemoScene));
     // A small scene for trying the runtime out, off the game's own flow.
     scenes.add(90, "Demo", buildDemoScene);
 }

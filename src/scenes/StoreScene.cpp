@@ -9,6 +9,7 @@
 #include "platform/scene/Camera.h"
 #include "scenes/PanelToggle.h"
 #include "scenes/SceneContent.h"
+#include "scenes/StoreAdverts.h"
 #include "scenes/StoreSession.h"
 #include "scenes/UiKit.h"
 #include "store/FirstPersonController.h"
@@ -179,6 +180,8 @@ void buildStoreScene(Runtime& runtime) {
     ui.text("Label", loading.gameObject(), UiKit::kCentre, {0, 0}, {1000, 120}, "Loading...", 72);
     loading.gameObject().setActive(false);
     manager.LoadingPanel = loading.gameObject();
+
+    buildStoreAdverts(runtime, canvas, hud, manager);
 
     // The fly-in layer covers the screen over the HUD; copies start at its centre.
     GameObject& flyLayer = ui.fill("CashFlyLayer", canvas);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/Ads_Manager.h"
 #include "core/Prefs.h"
 #include "platform/audio/AudioService.h"
+#include "platform/device/Reachability.h"
+#include "platform/services/AdMediation.h"
+#include "platform/services/ServiceSettings.h"
 #include "support/World.h"
 
 namespace cardgame::testing {
@@ -135,6 +139,58 @@ TEST(GameManager, FirstManagerStaysTheInstanceUntilItIsGone) {
     GameManager& third = store.world.object("Third").addComponent<GameManager>();
     EXPECT_EQ(GameManager::instance(store.world.runtime()).get(), &third);
     (void)second;
+}
+
+// ---- the store's periodic interstitial ----
+
+TEST(GameManager, TheAdvertOverlayComesEvery92SecondsAndAnInterstitialOnlyWhenItMay) {
+    struct Case {
+        const char* what;
+        int firstOpen;
+        bool reachable;
+        bool adsManager;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"first open done, online", 1, true, true, true},
+        {"first store visit", 0, true, true, false},
+        {"offline", 1, false, true, false},
+        {"no ad manager", 1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store store({{&keys::FirstOpen, c.firstOpen}});
+        Runtime& runtime = store.world.runtime();
+        runtime.service<Reachability>().setForced(c.reachable);
+        GameObject& overlay = store.world.object("AdLoading");
+        overlay.setActive(false);
+        store.manager->adLoading = Ref<GameObject>(overlay);
+        if (c.adsManager) {
+            const ServiceSettings& s = runtime.service<ServiceSettings>();
+            Ads_Manager& ads = store.world.object("Ads_Manager").addComponent<Ads_Manager>();
+            ads.IntersId = s.adUnits.interstitial;
+            ads.RewardId = s.adUnits.rewarded;
+            ads.AppOpenId = s.adUnits.appOpen;
+            ads.BannerId = s.adUnits.banner;
+            ads.MediationKey = s.sdkKey;
+        }
+        AdMediation& sdk = runtime.service<AdMediation>();
+        auto runTo = [&](double t) { store.world.run(t - runtime.clock().time()); };
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            const double start = 92.0 * round;
+            runTo(start + 89.9);
+            EXPECT_FALSE(overlay.activeSelf());
+            runTo(start + 90.1);
+            EXPECT_TRUE(overlay.activeSelf()) << "after 90 s of play";
+            runTo(start + 91.9);
+            EXPECT_TRUE(overlay.activeSelf());
+            EXPECT_FALSE(sdk.showing());
+            runTo(start + 92.1);
+            EXPECT_FALSE(overlay.activeSelf()) << "for 2 s";
+            EXPECT_EQ(sdk.showing() && sdk.showing()->format == AdFormat::Interstitial, c.shown);
+        }
+    }
 }
 
 }  // namespace
