@@ -47,8 +47,11 @@ void FirstPersonController::update() {
 void FirstPersonController::Look(float yawDegrees, float pitchDegrees) {
     if (yawDegrees != 0) transform().rotate({0, yawDegrees, 0}, Space::World);
     if (pitchDegrees != 0 && head) {
-        pitch_ = std::clamp(pitch_ + pitchDegrees, -80.0f, 80.0f);
-        head->transform().setLocalEulerAngles({pitch_, 0, 0});
+        // Read the pitch back from the head, so a turn made from outside (a script's aim) holds.
+        float pitch = head->transform().localEulerAngles().x;
+        if (pitch > 180) pitch -= 360;
+        pitch = std::clamp(pitch + pitchDegrees, -80.0f, 80.0f);
+        head->transform().setLocalEulerAngles({pitch, 0, 0});
     }
 }
 

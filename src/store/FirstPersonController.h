@@ -24,9 +24,6 @@ public:
 
     // Turns the view by yaw and pitch in degrees (pitch kept within ±80).
     void Look(float yawDegrees, float pitchDegrees);
-
-private:
-    float pitch_ = 0;
 };
 
 }  // namespace cardgame

@@ -2,7 +2,6 @@
 
 // Template members of GameObject and Component; they need the Runtime.
 
-#include "platform/scene/FieldValues.h"
 #include "platform/scene/Runtime.h"
 
 namespace cardgame {

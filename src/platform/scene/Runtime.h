@@ -16,6 +16,7 @@
 #include "platform/core/Signal.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/SceneEvent.h"
 #include "platform/scene/SceneList.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/schedule/FrameHooks.h"

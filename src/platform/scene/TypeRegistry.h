@@ -100,11 +100,51 @@ struct IsVector : std::false_type {};
 template <class X>
 struct IsVector<std::vector<X>> : std::true_type {};
 
-template <class X>
-Ref<GameObject> objectOf(const Ref<X>& ref);
+// The object a reference field points at: the object itself, or a component's object.
+Ref<GameObject> objectOf(const Object* target);
 
 template <class M>
-FieldValue toFieldValue(const M& v);
+FieldValue toFieldValue(const M& v) {
+    if constexpr (std::is_same_v<M, bool>)
+        return v;
+    else if constexpr (std::is_enum_v<M>)
+        return static_cast<int64_t>(v);
+    else if constexpr (std::is_integral_v<M>)
+        return static_cast<int64_t>(v);
+    else if constexpr (std::is_floating_point_v<M>)
+        return static_cast<double>(v);
+    else if constexpr (std::is_convertible_v<M, std::string>)
+        return std::string(v);
+    else if constexpr (std::is_same_v<M, Vec3>)
+        return v;
+    else if constexpr (std::is_same_v<M, Vec2>)
+        return Vec3(v, 0);
+    else if constexpr (std::is_same_v<M, Quat>)
+        return math::toEuler(v);
+    else if constexpr (IsRef<M>::value)
+        return objectOf(v.get());
+    else if constexpr (IsRefVector<M>::value) {
+        std::vector<Ref<GameObject>> out;
+        for (const auto& r : v) out.push_back(objectOf(r.get()));
+        return out;
+    } else if constexpr (requires { v.describeBindings(); }) {
+        std::string out;
+        for (const auto& b : v.describeBindings()) {
+            if (!out.empty()) out += ", ";
+            out += b;
+        }
+        return out;
+    } else if constexpr (IsVector<M>::value) {
+        std::string out = "[";
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ", ";
+            out += toText(toFieldValue(v[i]));
+        }
+        return out + "]";
+    } else {
+        static_assert(sizeof(M) == 0, "this field type cannot be registered");
+    }
+}
 
 template <class X>
 void remapValue(Ref<X>& ref, const RefRemap& remap) {

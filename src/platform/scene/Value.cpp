@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TypeRegistry.h"
 
 namespace cardgame {
 
@@ -71,6 +72,15 @@ std::string toText(const FieldValue& value) {
     };
     return std::visit(Visitor{}, value);
 }
+
+namespace detail {
+Ref<GameObject> objectOf(const Object* target) {
+    if (!target) return {};
+    if (auto* object = dynamic_cast<const GameObject*>(target)) return Ref<GameObject>(const_cast<GameObject*>(object));
+    if (auto* component = dynamic_cast<const Component*>(target)) return Ref<GameObject>(&component->gameObject());
+    return {};
+}
+}  // namespace detail
 
 bool convertArg(const Arg& in, ArgKind want, Arg& out) {
     switch (want) {
