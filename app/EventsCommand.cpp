@@ -28,13 +28,15 @@ void list(const std::filesystem::path& file, const char* what) {
 
 EventsCommand::EventsCommand(CLI::App& app) {
     command_ = app.add_subcommand("events", "list the stored analytics events and attribution reports");
-    command_->add_option("--data-dir", dataDir_, "where the game keeps its data (default: the user's data directory)");
+    command_->add_option("--data-dir", dataDir_,
+                         "where the game keeps its data (default: the user's data directory)");
 }
 
 int EventsCommand::run() const {
     const std::filesystem::path dir = DataDirectory::resolve(dataDir_);
     if (dir.empty()) {
-        std::fprintf(stderr, "cardgame events: no data directory (set HOME or XDG_DATA_HOME, or pass --data-dir)\n");
+        std::fprintf(stderr,
+                     "cardgame events: no data directory (set HOME or XDG_DATA_HOME, or pass --data-dir)\n");
         return 1;
     }
     list(dir / Analytics::kFileName, "analytics events");

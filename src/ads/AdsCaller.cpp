@@ -18,7 +18,9 @@ void AdsCaller::describe(TypeBuilder<AdsCaller>& t) {
     t.operation("WatchVideoFreeEnergy", &AdsCaller::WatchVideoFreeEnergy);
 }
 
-bool AdsCaller::internetReachable() { return runtime().service<Reachability>().reachable(); }
+bool AdsCaller::internetReachable() {
+    return runtime().service<Reachability>().reachable();
+}
 
 void AdsCaller::start() {
     mediation = Ads_Manager::find(runtime());

@@ -10,7 +10,7 @@ class GameManager;
 // The store HUD's advert buttons: the banner, an interstitial, and the watch-video buttons whose
 // reward is 10 cash, 50 cash or 10 energy, granted through the store's GameManager.
 class AdsCaller : public Component {
-public:
+  public:
     static void describe(TypeBuilder<AdsCaller>& t);
 
     void start() override;
@@ -22,7 +22,7 @@ public:
     void WatchVideoFreeCashMenu();
     void WatchVideoFreeEnergy();
 
-private:
+  private:
     bool internetReachable();
     // Hands `grant` to the manager as the reward action; it does nothing once this caller is gone.
     void showRewarded(void (AdsCaller::*grant)());

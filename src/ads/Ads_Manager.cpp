@@ -54,17 +54,25 @@ void Ads_Manager::describe(TypeBuilder<Ads_Manager>& t) {
     t.operation("setTime1ForAds", &Ads_Manager::setTime1ForAds);
 }
 
-Ref<Ads_Manager> Ads_Manager::find(Runtime& runtime) { return runtime.findObjectOfType<Ads_Manager>(); }
+Ref<Ads_Manager> Ads_Manager::find(Runtime& runtime) {
+    return runtime.findObjectOfType<Ads_Manager>();
+}
 
-AdMediation& Ads_Manager::sdk() { return runtime().service<AdMediation>(); }
+AdMediation& Ads_Manager::sdk() {
+    return runtime().service<AdMediation>();
+}
 
-bool Ads_Manager::internetReachable() { return runtime().service<Reachability>().reachable(); }
+bool Ads_Manager::internetReachable() {
+    return runtime().service<Reachability>().reachable();
+}
 
 void Ads_Manager::log(const std::string& step) {
     runtime().log().write(std::string(AdMediation::kPlatformName) + ": " + step);
 }
 
-double Ads_Manager::retryDelay() const { return std::pow(2.0, std::min(6, retryAttempt_)); }
+double Ads_Manager::retryDelay() const {
+    return std::pow(2.0, std::min(6, retryAttempt_));
+}
 
 // ---- start and initialisation ----
 
@@ -99,15 +107,17 @@ void Ads_Manager::OnSdkInitialized() {
     InitializeRewardedAds();
 
     AdMediation& ads = sdk();
-    ads.events(AdFormat::Interstitial).hidden.add(
-        handler<const std::string&, const AdInfo&>(*this, &Ads_Manager::OnInterstitialHiddenEvent));
+    ads.events(AdFormat::Interstitial)
+        .hidden.add(
+            handler<const std::string&, const AdInfo&>(*this, &Ads_Manager::OnInterstitialHiddenEvent));
     auto revenue = [self = Ref<Ads_Manager>(this)](const std::string& unit, const AdInfo& info) {
         if (Ads_Manager* m = self.get()) m->OnAdRevenuePaidEvent(unit, info);
     };
-    for (AdFormat format : {AdFormat::Rewarded, AdFormat::Banner, AdFormat::Mrec, AdFormat::Interstitial, AdFormat::AppOpen})
+    for (AdFormat format :
+         {AdFormat::Rewarded, AdFormat::Banner, AdFormat::Mrec, AdFormat::Interstitial, AdFormat::AppOpen})
         ads.events(format).revenuePaid.add(revenue);
-    ads.events(AdFormat::Rewarded).hidden.add(
-        handler<const std::string&, const AdInfo&>(*this, &Ads_Manager::OnRewardedAdHiddenEvent));
+    ads.events(AdFormat::Rewarded)
+        .hidden.add(handler<const std::string&, const AdInfo&>(*this, &Ads_Manager::OnRewardedAdHiddenEvent));
 }
 
 // ---- banners and the MREC ----
@@ -204,23 +214,30 @@ void Ads_Manager::ShowInterstitial() {
     if (sdk().isAdReady(AdFormat::Interstitial, IntersId)) sdk().showAd(AdFormat::Interstitial, IntersId);
 }
 
-void Ads_Manager::OnInterstitialLoadedEvent() { retryAttempt_ = 0; }
+void Ads_Manager::OnInterstitialLoadedEvent() {
+    retryAttempt_ = 0;
+}
 
 void Ads_Manager::OnInterstitialLoadFailedEvent() {
     ++retryAttempt_;
     invoke("LoadInterstitial", retryDelay());
 }
 
-void Ads_Manager::OnInterstitialAdFailedToDisplayEvent() { LoadInterstitial(); }
+void Ads_Manager::OnInterstitialAdFailedToDisplayEvent() {
+    LoadInterstitial();
+}
 
-void Ads_Manager::OnInterstitialHiddenEvent() { LoadInterstitial(); }
+void Ads_Manager::OnInterstitialHiddenEvent() {
+    LoadInterstitial();
+}
 
 // ---- rewarded video ----
 
 void Ads_Manager::InitializeRewardedAds() {
     AdEvents& ev = sdk().events(AdFormat::Rewarded);
     ev.loaded.add(handler<const std::string&, const AdInfo&>(*this, &Ads_Manager::OnRewardedAdLoadedEvent));
-    ev.loadFailed.add(handler<const std::string&, const AdErrorInfo&>(*this, &Ads_Manager::OnRewardedAdLoadFailedEvent));
+    ev.loadFailed.add(
+        handler<const std::string&, const AdErrorInfo&>(*this, &Ads_Manager::OnRewardedAdLoadFailedEvent));
     ev.displayFailed.add(handler<const std::string&, const AdErrorInfo&, const AdInfo&>(
         *this, &Ads_Manager::OnRewardedAdFailedToDisplayEvent));
     ev.hidden.add(handler<const std::string&, const AdInfo&>(*this, &Ads_Manager::OnRewardedAdHiddenEvent));
@@ -241,16 +258,22 @@ void Ads_Manager::ShowRewardedVideo(RewardUserDelegate reward) {
     sdk().showAd(AdFormat::Rewarded, RewardId);
 }
 
-void Ads_Manager::OnRewardedAdLoadedEvent() { retryAttempt_ = 0; }
+void Ads_Manager::OnRewardedAdLoadedEvent() {
+    retryAttempt_ = 0;
+}
 
 void Ads_Manager::OnRewardedAdLoadFailedEvent() {
     ++retryAttempt_;
     invoke("LoadRewardedAd", retryDelay());
 }
 
-void Ads_Manager::OnRewardedAdFailedToDisplayEvent() { LoadRewardedAd(); }
+void Ads_Manager::OnRewardedAdFailedToDisplayEvent() {
+    LoadRewardedAd();
+}
 
-void Ads_Manager::OnRewardedAdHiddenEvent() { LoadRewardedAd(); }
+void Ads_Manager::OnRewardedAdHiddenEvent() {
+    LoadRewardedAd();
+}
 
 void Ads_Manager::OnRewardedAdReceivedRewardEvent() {
     runtime().log().write("Reward should give to user ");
@@ -289,7 +312,9 @@ void Ads_Manager::OnAppOpenLoadedEvent() {
     ShowAppOpen();
 }
 
-void Ads_Manager::OnAppOpenHiddenEvent() { LoadAppOpen(); }
+void Ads_Manager::OnAppOpenHiddenEvent() {
+    LoadAppOpen();
+}
 
 void Ads_Manager::onApplicationPause(bool paused) {
     if (!paused && !statics(runtime()).firstOpen) ShowAppOpen();
@@ -305,7 +330,9 @@ bool Ads_Manager::isDealayCompleteForAppOpenAds() {
     return due;
 }
 
-void Ads_Manager::setTime1ForAds() { statics(runtime()).TimeForAppOpenAds = runtime().service<UtcClock>().now(); }
+void Ads_Manager::setTime1ForAds() {
+    statics(runtime()).TimeForAppOpenAds = runtime().service<UtcClock>().now();
+}
 
 // ---- revenue ----
 
@@ -322,12 +349,12 @@ void Ads_Manager::OnAdRevenuePaidEvent(const std::string&, const AdInfo& impress
         // An SDK event handler must not take the frame down with it.
         runtime().log().write(std::string("ad_impression not logged: ") + e.what());
     }
-    runtime().service<Attribution>().trackAdRevenue({impressionData.networkName,
-                                                     std::string(AdMediation::kAttributionCode),
-                                                     impressionData.revenue,
-                                                     kCurrency,
-                                                     {{"ad_unit", impressionData.adUnitIdentifier},
-                                                      {"ad_type", impressionData.format}}});
+    runtime().service<Attribution>().trackAdRevenue(
+        {impressionData.networkName,
+         std::string(AdMediation::kAttributionCode),
+         impressionData.revenue,
+         kCurrency,
+         {{"ad_unit", impressionData.adUnitIdentifier}, {"ad_type", impressionData.format}}});
 }
 
 }  // namespace cardgame

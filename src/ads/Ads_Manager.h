@@ -23,7 +23,7 @@ using AdViewPosition = AdPosition;
 // caller's reward action when a rewarded video's reward is earned, and reports every paid impression
 // to the analytics and attribution SDKs. It survives scene loads; callers find it by type.
 class Ads_Manager : public Component {
-public:
+  public:
     std::string BannerId;
     std::string Banner2Id;
     std::string MrecId;
@@ -81,7 +81,7 @@ public:
 
     int retryAttempt() const { return retryAttempt_; }
 
-private:
+  private:
     AdMediation& sdk();
     bool internetReachable();
     void log(const std::string& step);

@@ -16,11 +16,14 @@ void AnalyticsHandler::describe(TypeBuilder<AnalyticsHandler>& t) {
     t.field("NetworkService", &Self::NetworkService);
     t.operation("CheckInternet", &Self::CheckInternet);
     t.operation("logLevelStarted", static_cast<void (Self::*)(const std::string&)>(&Self::logLevelStarted));
-    t.operation("logLevelCompleted", static_cast<void (Self::*)(const std::string&)>(&Self::logLevelCompleted));
+    t.operation("logLevelCompleted",
+                static_cast<void (Self::*)(const std::string&)>(&Self::logLevelCompleted));
     t.operation("logLevelFailed", static_cast<void (Self::*)(int)>(&Self::logLevelFailed));
 }
 
-void AnalyticsHandler::awake() { runtime().statics<Statics>().instance = Ref<AnalyticsHandler>(this); }
+void AnalyticsHandler::awake() {
+    runtime().statics<Statics>().instance = Ref<AnalyticsHandler>(this);
+}
 
 void AnalyticsHandler::start() {
     if (runtime().service<Reachability>().reachable()) {
@@ -32,7 +35,8 @@ void AnalyticsHandler::start() {
                 analytics.defaultApp();
                 analytics.setCollectionEnabled(true);
             } else {
-                log.write("Analytics: could not resolve all dependencies: " + std::string(dependencyStatusName(status)));
+                log.write("Analytics: could not resolve all dependencies: " +
+                          std::string(dependencyStatusName(status)));
             }
         });
     }
@@ -49,11 +53,10 @@ bool AnalyticsHandler::CheckInternet() {
 
 Routine AnalyticsHandler::CheckInternetConnection(std::function<void(bool)> action) {
     auto online = std::make_shared<std::optional<bool>>();
-    runtime().service<HttpClient>().get(runtime().service<ServiceSettings>().probe.url,
-                                        [online](const HttpResult& result) {
-                                            *online = !result.networkError && !result.httpError &&
-                                                      result.responseCode == 200;
-                                        });
+    runtime().service<HttpClient>().get(
+        runtime().service<ServiceSettings>().probe.url, [online](const HttpResult& result) {
+            *online = !result.networkError && !result.httpError && result.responseCode == 200;
+        });
     // The condition points into this routine's own state: a capture with a destructor inside a
     // co_await expression is not destroyed reliably by the compiler we build with.
     const std::optional<bool>* answer = online.get();
@@ -76,7 +79,8 @@ void AnalyticsHandler::logLevelStarted(const std::string& Mode) {
 }
 
 void AnalyticsHandler::logLevelStarted(const std::string& Mode, const std::string& levelNo) {
-    levelEvent("Mode_started_" + Mode + "level_started_" + levelNo, "Analytics: level_started" + Mode + "_" + levelNo);
+    levelEvent("Mode_started_" + Mode + "level_started_" + levelNo,
+               "Analytics: level_started" + Mode + "_" + levelNo);
 }
 
 void AnalyticsHandler::logLevelCompleted(const std::string& levelNo) {
@@ -89,11 +93,13 @@ void AnalyticsHandler::logLevelCompleted(const std::string& Mode, const std::str
 }
 
 void AnalyticsHandler::logLevelFailed(int levelNo) {
-    levelEvent("level_failed_" + std::to_string(levelNo), "Analytics: level_failed_" + std::to_string(levelNo));
+    levelEvent("level_failed_" + std::to_string(levelNo),
+               "Analytics: level_failed_" + std::to_string(levelNo));
 }
 
 void AnalyticsHandler::logLevelFailed(const std::string& Mode, const std::string& levelNo) {
-    levelEvent("Mode_Failed_" + Mode + "Level_Failed_" + levelNo, "Analytics: level_Failed_" + Mode + "_" + levelNo);
+    levelEvent("Mode_Failed_" + Mode + "Level_Failed_" + levelNo,
+               "Analytics: level_Failed_" + Mode + "_" + levelNo);
 }
 
 }  // namespace cardgame

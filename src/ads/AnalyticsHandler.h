@@ -11,7 +11,7 @@ namespace cardgame {
 // connectivity probe: it is sent only when the last probe that finished got a 200, and every event
 // starts one more probe.
 class AnalyticsHandler : public Component {
-public:
+  public:
     struct Statics {
         Ref<AnalyticsHandler> instance;
     };
@@ -36,7 +36,7 @@ public:
 
     bool networkService() const { return NetworkService; }
 
-private:
+  private:
     void levelEvent(const std::string& event, const std::string& logText);
 
     bool NetworkService = false;

@@ -9,7 +9,7 @@ class GameManager;
 
 // The bank screen's watch-video buttons: they play the click cue and log, and show no video.
 class BankHandler : public Component {
-public:
+  public:
     static void describe(TypeBuilder<BankHandler>& t);
 
     void start() override;
@@ -17,7 +17,7 @@ public:
     void WatchVideoFreeCash();
     void WatchVideoFreeEnergy();
 
-private:
+  private:
     void clickCue();
 
     Ref<Ads_Manager> mediation;

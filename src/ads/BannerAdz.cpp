@@ -10,7 +10,9 @@ void BannerAdz::describe(TypeBuilder<BannerAdz>& t) {
     t.field("mediation", &BannerAdz::mediation);
 }
 
-void BannerAdz::awake() { mediation = Ads_Manager::find(runtime()); }
+void BannerAdz::awake() {
+    mediation = Ads_Manager::find(runtime());
+}
 
 void BannerAdz::onEnable() {
     if (mediation && runtime().service<Reachability>().reachable()) mediation->ShowSmallBanner();

@@ -8,13 +8,13 @@ class Ads_Manager;
 
 // Shows the banner, at its configured place, whenever its object is activated.
 class BannerAdz : public Component {
-public:
+  public:
     static void describe(TypeBuilder<BannerAdz>& t);
 
     void awake() override;
     void onEnable() override;
 
-private:
+  private:
     Ref<Ads_Manager> mediation;
 };
 

@@ -6,7 +6,7 @@ namespace cardgame {
 
 // Marks where a screen would hold a medium rectangle advert; it does nothing.
 class ShowMediumRectangle : public Component {
-public:
+  public:
     static void describe(TypeBuilder<ShowMediumRectangle>& t) { t.name("ShowMediumRectangle"); }
 };
 

@@ -10,7 +10,9 @@ void Show_InterstitialAd::describe(TypeBuilder<Show_InterstitialAd>& t) {
     t.field("mediation", &Show_InterstitialAd::mediation);
 }
 
-void Show_InterstitialAd::awake() { mediation = Ads_Manager::find(runtime()); }
+void Show_InterstitialAd::awake() {
+    mediation = Ads_Manager::find(runtime());
+}
 
 void Show_InterstitialAd::onEnable() {
     if (mediation && runtime().service<Reachability>().reachable()) mediation->ShowInterstitial();

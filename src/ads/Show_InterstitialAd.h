@@ -8,13 +8,13 @@ class Ads_Manager;
 
 // Shows an interstitial, if one is ready, whenever its object is activated.
 class Show_InterstitialAd : public Component {
-public:
+  public:
     static void describe(TypeBuilder<Show_InterstitialAd>& t);
 
     void awake() override;
     void onEnable() override;
 
-private:
+  private:
     Ref<Ads_Manager> mediation;
 };
 

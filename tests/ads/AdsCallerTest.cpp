@@ -21,10 +21,10 @@ struct Store : AdsWorld {
         if (withGameManager) {
             GameObject& object = world.object("GameManager");
             gameManager = &object.addComponent<GameManager>();
-            gameManager->BtnClickFx =
-                Ref<AudioSource>(world.object("BtnClickFx", &object).addComponent<AudioSource>(AudioClip{"click", 0.1}));
-            gameManager->CheckOutFx =
-                Ref<AudioSource>(world.object("CheckOutFx", &object).addComponent<AudioSource>(AudioClip{"cash", 0.1}));
+            gameManager->BtnClickFx = Ref<AudioSource>(
+                world.object("BtnClickFx", &object).addComponent<AudioSource>(AudioClip{"click", 0.1}));
+            gameManager->CheckOutFx = Ref<AudioSource>(
+                world.object("CheckOutFx", &object).addComponent<AudioSource>(AudioClip{"cash", 0.1}));
         }
         caller = &world.object("HUD").addComponent<AdsCaller>();
     }

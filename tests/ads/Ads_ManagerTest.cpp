@@ -24,8 +24,9 @@ RuntimeOptions reachable(bool online) {
 // initialised at 0.5 s, everything loaded at 2 s, the first app-open advert shown from 2 s to 7 s and
 // loaded again at 8.5 s.
 class AdsManagerTest : public ::testing::Test {
-protected:
-    explicit AdsManagerTest(bool online = true) : world(reachable(online)), ads(world->service<AdMediation>()) {
+  protected:
+    explicit AdsManagerTest(bool online = true)
+        : world(reachable(online)), ads(world->service<AdMediation>()) {
         const ServiceSettings& s = world->service<ServiceSettings>();
         GameObject& object = world.object("Ads_Manager");
         manager = Ref<Ads_Manager>(object.addComponent<Ads_Manager>());
@@ -44,8 +45,9 @@ protected:
     bool showing(AdFormat format) { return ads.showing() && ads.showing()->format == format; }
     // From now on, notes the real time of every failed interstitial load.
     void recordInterstitialFailures() {
-        ads.events(AdFormat::Interstitial).loadFailed.add(
-            [this](const std::string&, const AdErrorInfo&) { failureTimes.push_back(world->clock().realTime()); });
+        ads.events(AdFormat::Interstitial).loadFailed.add([this](const std::string&, const AdErrorInfo&) {
+            failureTimes.push_back(world->clock().realTime());
+        });
     }
 
     World world;
@@ -55,7 +57,7 @@ protected:
 };
 
 class AdsManagerOfflineTest : public AdsManagerTest {
-protected:
+  protected:
     AdsManagerOfflineTest() : AdsManagerTest(false) {}
 };
 
@@ -225,7 +227,8 @@ TEST_F(AdsManagerTest, EveryPaidImpressionGoesToAnalyticsAndAttribution) {
     ASSERT_EQ(attribution.reports().size(), 2u);
     EXPECT_EQ(describeValues(attribution.reports().back().values),
               "network=\"House Demand\" mediation=\"house_mediation\" revenue=0.012 currency=\"USD\" "
-              "ad_type=\"Interstitial\" ad_unit=\"" + unit + "\"");
+              "ad_type=\"Interstitial\" ad_unit=\"" +
+                  unit + "\"");
 
     world.run(8);
     analytics.failNextLogs(1, "quota exceeded");

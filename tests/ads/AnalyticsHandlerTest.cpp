@@ -25,7 +25,7 @@ RuntimeOptions reachable(bool online) {
 }
 
 class AnalyticsHandlerTest : public ::testing::Test {
-protected:
+  protected:
     explicit AnalyticsHandlerTest(bool online = true) : world(reachable(online)) {
         world->service<ServiceSettings>().probe.url = server.url();
         world->service<HttpClient>().setTimeouts({1.0, 0.3});
@@ -47,7 +47,7 @@ protected:
 };
 
 class AnalyticsHandlerOfflineTest : public AnalyticsHandlerTest {
-protected:
+  protected:
     AnalyticsHandlerOfflineTest() : AnalyticsHandlerTest(false) {}
 };
 
@@ -62,14 +62,18 @@ TEST_F(AnalyticsHandlerTest, TheProbeIsOnlineExactlyForAFinalTwoHundred) {
         bool online;
     };
     const Case cases[] = {
-        {"200", 200, 0, false, true},     {"204", 204, 0, false, false},        {"500", 500, 0, false, false},
-        {"refused", 200, 0, true, false}, {"slow server", 200, 1.0, false, false},
+        {"200", 200, 0, false, true},
+        {"204", 204, 0, false, false},
+        {"500", 500, 0, false, false},
+        {"refused", 200, 0, true, false},
+        {"slow server", 200, 1.0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server.answer(c.status);
         server.delay(c.delay);
-        world->service<ServiceSettings>().probe.url = c.refused ? LocalHttpServer::refusingUrl() : server.url();
+        world->service<ServiceSettings>().probe.url =
+            c.refused ? LocalHttpServer::refusingUrl() : server.url();
         std::optional<bool> got;
         handler.startRoutine(handler.CheckInternetConnection([&](bool online) { got = online; }));
         settleProbes();
@@ -108,7 +112,8 @@ TEST_F(AnalyticsHandlerTest, LevelEventsHaveTheirExactNamesAndLogTexts) {
         const char* log;
     };
     const Case cases[] = {
-        {[&] { handler.logLevelStarted("CardSort"); }, "Mode_started_CardSort", "Analytics: level_startedCardSort"},
+        {[&] { handler.logLevelStarted("CardSort"); }, "Mode_started_CardSort",
+         "Analytics: level_startedCardSort"},
         {[&] { handler.logLevelStarted("CardSort", "5"); }, "Mode_started_CardSortlevel_started_5",
          "Analytics: level_startedCardSort_5"},
         {[&] { handler.logLevelCompleted("12"); }, "Level_completed_12", "Analytics: level_completed_12"},
@@ -144,7 +149,8 @@ TEST_F(AnalyticsHandlerTest, UnavailableDependenciesAreLoggedAndCollectionIsLeft
     analytics().setCollectionEnabled(false);
     analytics().setDependencyStatus(DependencyStatus::UpdateRequired);
     create();
-    EXPECT_TRUE(world->log().contains("Analytics: could not resolve all dependencies: unavailable: update required"));
+    EXPECT_TRUE(
+        world->log().contains("Analytics: could not resolve all dependencies: unavailable: update required"));
     EXPECT_FALSE(analytics().collectionEnabled());
     EXPECT_FALSE(analytics().hasDefaultApp());
 }

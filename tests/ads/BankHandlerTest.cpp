@@ -14,7 +14,8 @@ TEST(BankHandler, TheBankButtonsPlayTheCueAndLogButShowNoVideo) {
     AdsWorld store;
     GameObject& object = store.world.object("GameManager");
     GameManager& manager = object.addComponent<GameManager>();
-    manager.BtnClickFx = Ref<AudioSource>(store.world.object("BtnClickFx", &object).addComponent<AudioSource>(AudioClip{"click", 0.1}));
+    manager.BtnClickFx = Ref<AudioSource>(
+        store.world.object("BtnClickFx", &object).addComponent<AudioSource>(AudioClip{"click", 0.1}));
     BankHandler& bank = store.world.object("BankPanel").addComponent<BankHandler>();
     store.settle();
     bank.WatchVideoFreeCash();

@@ -25,24 +25,34 @@ void AdMediation::deliver(std::function<void()> event, double delay) {
     runtime_.scheduler().schedule(Handle{}, std::string(kPlatformName), delay, std::move(event), true);
 }
 
-bool AdMediation::reachable() { return runtime_.service<Reachability>().reachable(); }
+bool AdMediation::reachable() {
+    return runtime_.service<Reachability>().reachable();
+}
 
 double AdMediation::revenueOf(AdFormat format) const {
     switch (format) {
-        case AdFormat::Banner: return behaviour_.bannerRevenue;
-        case AdFormat::Mrec: return behaviour_.mrecRevenue;
-        case AdFormat::Interstitial: return behaviour_.interstitialRevenue;
-        case AdFormat::Rewarded: return behaviour_.rewardedRevenue;
-        case AdFormat::AppOpen: return behaviour_.appOpenRevenue;
+        case AdFormat::Banner:
+            return behaviour_.bannerRevenue;
+        case AdFormat::Mrec:
+            return behaviour_.mrecRevenue;
+        case AdFormat::Interstitial:
+            return behaviour_.interstitialRevenue;
+        case AdFormat::Rewarded:
+            return behaviour_.rewardedRevenue;
+        case AdFormat::AppOpen:
+            return behaviour_.appOpenRevenue;
     }
     return 0;
 }
 
 double AdMediation::showSecondsOf(AdFormat format) const {
     switch (format) {
-        case AdFormat::Rewarded: return behaviour_.rewardedSeconds;
-        case AdFormat::AppOpen: return behaviour_.appOpenSeconds;
-        default: return behaviour_.interstitialSeconds;
+        case AdFormat::Rewarded:
+            return behaviour_.rewardedSeconds;
+        case AdFormat::AppOpen:
+            return behaviour_.appOpenSeconds;
+        default:
+            return behaviour_.interstitialSeconds;
     }
 }
 
@@ -54,7 +64,8 @@ AdInfo AdMediation::infoFor(AdFormat format, const std::string& unit) const {
 
 void AdMediation::initializeSdk() {
     if (initialized_ || initializing_) {
-        runtime_.log().write(std::string(kPlatformName) + ": already initialised; the second call does nothing");
+        runtime_.log().write(std::string(kPlatformName) +
+                             ": already initialised; the second call does nothing");
         return;
     }
     if (sdkKey_.empty()) {
@@ -152,7 +163,8 @@ void AdMediation::countdownEnded(uint64_t showId) {
     screen_.countdownOver();
     const Showing shown = *showing_;
     if (shown.format == AdFormat::Rewarded)
-        events(shown.format).rewardReceived.emit(shown.unit, AdReward{"reward", 1}, infoFor(shown.format, shown.unit));
+        events(shown.format)
+            .rewardReceived.emit(shown.unit, AdReward{"reward", 1}, infoFor(shown.format, shown.unit));
     // Without a player to press the close control, the advert closes by itself.
     if (runtime_.options().headless && showing_ && showId == showId_) endShow();
 }
@@ -287,8 +299,9 @@ void AdMediation::payViewIfShown(const std::string& unit) {
 
 void AdMediation::drawView(const std::string& unit) {
     const ViewSlot& slot = views_.at(unit);
-    screen_.updateView(unit, {slot.view.format, slot.view.position, slot.view.width, slot.view.visible && slot.view.loaded,
-                              "Advert from " + behaviour_.networkName});
+    screen_.updateView(
+        unit, {slot.view.format, slot.view.position, slot.view.width, slot.view.visible && slot.view.loaded,
+               "Advert from " + behaviour_.networkName});
 }
 
 }  // namespace cardgame

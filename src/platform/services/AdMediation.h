@@ -32,7 +32,7 @@ class Runtime;
 //
 // Every event reaches its listeners on the frame thread, through the scheduler. Frame thread only.
 class AdMediation {
-public:
+  public:
     static constexpr std::string_view kPlatformName = "HouseMediation";
     // How an attribution report names this mediation.
     static constexpr std::string_view kAttributionCode = "house_mediation";
@@ -54,12 +54,16 @@ public:
     Signal<const SdkConfiguration&> initialized;
 
     // ---- banners and the MREC: harmless on a unit not created ----
-    void createBanner(const std::string& unit, AdPosition position) { createView(AdFormat::Banner, unit, position); }
+    void createBanner(const std::string& unit, AdPosition position) {
+        createView(AdFormat::Banner, unit, position);
+    }
     void setBannerWidth(const std::string& unit, float width);
     void updateBannerPosition(const std::string& unit, AdPosition position) { moveView(unit, position); }
     void showBanner(const std::string& unit) { setViewVisible(unit, true); }
     void hideBanner(const std::string& unit) { setViewVisible(unit, false); }
-    void createMRec(const std::string& unit, AdPosition position) { createView(AdFormat::Mrec, unit, position); }
+    void createMRec(const std::string& unit, AdPosition position) {
+        createView(AdFormat::Mrec, unit, position);
+    }
     void updateMRecPosition(const std::string& unit, AdPosition position) { moveView(unit, position); }
     void showMRec(const std::string& unit) { setViewVisible(unit, true); }
     void hideMRec(const std::string& unit) { setViewVisible(unit, false); }
@@ -107,7 +111,7 @@ public:
     // The player tapped the advert (full-screen or a banner's unit).
     void clickAdvert(const std::string& unit);
 
-private:
+  private:
     enum class UnitState { Idle, Loading, Ready, Showing };
     struct Unit {
         UnitState state = UnitState::Idle;
@@ -115,8 +119,8 @@ private:
     struct ViewSlot {
         View view;
         bool loading = false;
-        bool paid = false;         // the creative showing has been paid for
-        uint64_t generation = 0;   // bumps at each creative, so an older refresh timer does nothing
+        bool paid = false;        // the creative showing has been paid for
+        uint64_t generation = 0;  // bumps at each creative, so an older refresh timer does nothing
     };
 
     void deliver(std::function<void()> event, double delay = 0);

@@ -18,7 +18,8 @@ constexpr Vec4 kBannerColour{0.96f, 0.93f, 0.80f, 1};
 constexpr Vec4 kAdvertBackground{0.06f, 0.06f, 0.09f, 1};
 constexpr Vec4 kDarkText{0.15f, 0.15f, 0.2f, 1};
 
-GameObject& widget(Runtime& runtime, std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+GameObject& widget(Runtime& runtime, std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
+                   Vec2 size) {
     GameObject& object = runtime.createObject(std::move(name), &parent);
     RectTransform& rect = object.addComponent<RectTransform>();
     rect.setAnchors(anchor, anchor);
@@ -39,12 +40,13 @@ Text& label(Runtime& runtime, std::string name, GameObject& parent, Vec2 anchor,
     return text;
 }
 
-GameObject& control(Runtime& runtime, std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
-                    std::string caption, AdView& view, const char* operation) {
+GameObject& control(Runtime& runtime, std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
+                    Vec2 size, std::string caption, AdView& view, const char* operation) {
     GameObject& object = widget(runtime, std::move(name), parent, anchor, position, size);
     object.addComponent<Image>().colour = {0.85f, 0.85f, 0.88f, 1};
     object.addComponent<Button>().onClick.bind(view, operation);
-    label(runtime, "Label", object, {0.5f, 0.5f}, {0, 0}, size, std::move(caption), size.y * 0.45f, kDarkText);
+    label(runtime, "Label", object, {0.5f, 0.5f}, {0, 0}, size, std::move(caption), size.y * 0.45f,
+          kDarkText);
     return object;
 }
 
@@ -69,13 +71,15 @@ void AdScreen::updateView(const std::string& unit, const ViewLook& look) {
     const Vec2 size = mrec ? Vec2(300, 250) : Vec2(look.width, 50);
     if (!slot) {
         GameObject& root = ensureRoot();
-        GameObject& strip = widget(runtime_, std::string(mrec ? "MRec " : "Banner ") + unit, root, {0.5f, 1}, {0, 0}, size);
+        GameObject& strip =
+            widget(runtime_, std::string(mrec ? "MRec " : "Banner ") + unit, root, {0.5f, 1}, {0, 0}, size);
         strip.addComponent<Image>().colour = kBannerColour;
         AdView& view = strip.addComponent<AdView>();
         view.unit = unit;
         view.format = look.format;
         strip.addComponent<Button>().onClick.bind(view, "Click");
-        label(runtime_, "Label", strip, {0.5f, 0.5f}, {0, 0}, size, look.label, mrec ? 28.0f : 22.0f, kDarkText);
+        label(runtime_, "Label", strip, {0.5f, 0.5f}, {0, 0}, size, look.label, mrec ? 28.0f : 22.0f,
+              kDarkText);
         slot = Ref<GameObject>(&strip);
     }
     if (Ref<RectTransform> rect = slot->getComponent<RectTransform>()) {
@@ -100,12 +104,14 @@ void AdScreen::openFullScreen(AdFormat format, const std::string& unit, const st
     view.unit = unit;
     view.format = format;
     label(runtime_, "Title", screen, {0.5f, 0.5f}, {0, 60}, {1100, 120}, title, 56, {1, 1, 1, 1});
-    view.countdown = Ref<Text>(&label(runtime_, "Countdown", screen, {1, 1}, {-30, -30}, {360, 60}, "", 30, {1, 1, 1, 1}));
-    close_ = Ref<GameObject>(&control(runtime_, "Close", screen, {1, 1}, {-30, -100}, {200, 70}, "Close", view, "Close"));
+    view.countdown =
+        Ref<Text>(&label(runtime_, "Countdown", screen, {1, 1}, {-30, -30}, {360, 60}, "", 30, {1, 1, 1, 1}));
+    close_ = Ref<GameObject>(
+        &control(runtime_, "Close", screen, {1, 1}, {-30, -100}, {200, 70}, "Close", view, "Close"));
     close_->setActive(false);
     if (format == AdFormat::Rewarded)
-        skip_ = Ref<GameObject>(
-            &control(runtime_, "Skip", screen, {0, 1}, {30, -30}, {320, 70}, "Skip (no reward)", view, "Skip"));
+        skip_ = Ref<GameObject>(&control(runtime_, "Skip", screen, {0, 1}, {30, -30}, {320, 70},
+                                         "Skip (no reward)", view, "Skip"));
     // The button that clicks through the advert, as a player taps its call to action.
     control(runtime_, "Open", screen, {0.5f, 0.5f}, {0, -100}, {320, 80}, "Learn more", view, "Click");
     fullScreen_ = Ref<GameObject>(&screen);

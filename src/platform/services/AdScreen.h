@@ -17,7 +17,7 @@ class Runtime;
 // and, once the countdown is over, its close control (a rewarded video also offers a skip control
 // during the countdown). Everything under it takes no pointer while it covers the screen.
 class AdScreen {
-public:
+  public:
     explicit AdScreen(Runtime& runtime) : runtime_(runtime) {}
 
     struct ViewLook {
@@ -38,7 +38,7 @@ public:
     Ref<GameObject> root() const { return root_; }
     Ref<GameObject> fullScreen() const { return fullScreen_; }
 
-private:
+  private:
     GameObject& ensureRoot();
 
     Runtime& runtime_;

@@ -10,7 +10,17 @@ namespace cardgame {
 enum class AdFormat { Banner, Mrec, Interstitial, Rewarded, AppOpen };
 
 // The screen anchors banners and the MREC sit at.
-enum class AdPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class AdPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 
 // "Banner", "MREC", "Interstitial", "Rewarded", "AppOpen": the format names ad info carries.
 std::string_view adFormatName(AdFormat format);

@@ -27,7 +27,8 @@ void AdView::update() {
         return;
     }
     const auto seconds = static_cast<int>(std::ceil(left - 1e-9));
-    countdown->text = (format == AdFormat::Rewarded ? "Reward in " : "Close in ") + std::to_string(seconds) + " s";
+    countdown->text =
+        (format == AdFormat::Rewarded ? "Reward in " : "Close in ") + std::to_string(seconds) + " s";
 }
 
 void AdView::Click() {

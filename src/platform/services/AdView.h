@@ -12,7 +12,7 @@ namespace cardgame {
 // An advert on the screen: a banner's or MREC's strip, or the full-screen advert, whose countdown
 // it keeps written. Its operations are what the advert's own controls do.
 class AdView : public Component {
-public:
+  public:
     std::string unit;
     AdFormat format = AdFormat::Banner;
     Ref<Text> countdown;  // full-screen adverts only

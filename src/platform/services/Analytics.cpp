@@ -17,17 +17,23 @@ std::filesystem::path storeFile(Runtime& runtime, const char* name) {
 
 std::string_view dependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "available";
-        case DependencyStatus::Missing: return "unavailable: missing";
-        case DependencyStatus::UpdateRequired: return "unavailable: update required";
-        case DependencyStatus::Disabled: return "unavailable: disabled";
+        case DependencyStatus::Available:
+            return "available";
+        case DependencyStatus::Missing:
+            return "unavailable: missing";
+        case DependencyStatus::UpdateRequired:
+            return "unavailable: update required";
+        case DependencyStatus::Disabled:
+            return "unavailable: disabled";
     }
     return "unknown";
 }
 
 Analytics::Analytics(Runtime& runtime) : runtime_(runtime), store_(storeFile(runtime, kFileName)) {}
 
-Analytics::~Analytics() { waitForDependencyCheck(); }
+Analytics::~Analytics() {
+    waitForDependencyCheck();
+}
 
 void Analytics::checkDependenciesAsync(std::function<void(DependencyStatus)> done) {
     waitForDependencyCheck();

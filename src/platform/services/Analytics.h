@@ -21,7 +21,7 @@ std::string_view dependencyStatusName(DependencyStatus status);
 
 // What a failing logging call throws.
 class AnalyticsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -37,7 +37,7 @@ struct AnalyticsApp {
 // completion may touch only this service (defaultApp, setCollectionEnabled) and the debug log, which
 // are safe from any thread. Everything else is for the frame thread.
 class Analytics {
-public:
+  public:
     static constexpr const char* kFileName = "analytics.db";
 
     explicit Analytics(Runtime& runtime);
@@ -66,7 +66,7 @@ public:
     const std::vector<RecordedEvent>& events() const { return store_.recorded(); }
     int droppedEvents() const { return dropped_; }
 
-private:
+  private:
     Runtime& runtime_;
     EventStore store_;
     std::atomic<DependencyStatus> status_{DependencyStatus::Available};

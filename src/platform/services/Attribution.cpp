@@ -18,7 +18,8 @@ std::filesystem::path storeFile(Runtime& runtime) {
 
 bool isCurrencyCode(const std::string& code) {
     return code.size() == 3 && std::isupper(static_cast<unsigned char>(code[0])) &&
-           std::isupper(static_cast<unsigned char>(code[1])) && std::isupper(static_cast<unsigned char>(code[2]));
+           std::isupper(static_cast<unsigned char>(code[1])) &&
+           std::isupper(static_cast<unsigned char>(code[2]));
 }
 
 }  // namespace
@@ -27,11 +28,14 @@ Attribution::Attribution(Runtime& runtime) : runtime_(runtime), store_(storeFile
 
 void Attribution::trackAdRevenue(const AdRevenueReport& report) {
     if (!std::isfinite(report.revenue) || report.revenue < 0 || !isCurrencyCode(report.currency)) {
-        runtime_.log().write("Attribution SDK: refused an ad revenue report of " + std::to_string(report.revenue) +
-                             " \"" + report.currency + "\" (a revenue of 0 or more and a three-letter currency)");
+        runtime_.log().write("Attribution SDK: refused an ad revenue report of " +
+                             std::to_string(report.revenue) + " \"" + report.currency +
+                             "\" (a revenue of 0 or more and a three-letter currency)");
         return;
     }
-    RecordedEvent event{eventTime(runtime_), runtime_.clock().realTime(), kEventName,
+    RecordedEvent event{eventTime(runtime_),
+                        runtime_.clock().realTime(),
+                        kEventName,
                         {{"network", report.monetizationNetwork},
                          {"mediation", report.mediationNetwork},
                          {"revenue", report.revenue},

@@ -25,7 +25,7 @@ struct AdRevenueReport {
 // with a negative or non-finite revenue or a currency that is not three capital letters is refused
 // with a log line. Frame thread only.
 class Attribution {
-public:
+  public:
     static constexpr const char* kFileName = "attribution.db";
     static constexpr const char* kEventName = "ad_revenue";
 
@@ -35,7 +35,7 @@ public:
     // This run's stored reports, oldest first.
     const std::vector<RecordedEvent>& reports() const { return store_.recorded(); }
 
-private:
+  private:
     Runtime& runtime_;
     EventStore store_;
 };

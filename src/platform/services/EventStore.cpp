@@ -59,11 +59,14 @@ EventStore::~EventStore() {
     if (db_) sqlite3_close(db_);
 }
 
-std::optional<std::string> EventStore::takeProblem() { return std::exchange(problem_, std::nullopt); }
+std::optional<std::string> EventStore::takeProblem() {
+    return std::exchange(problem_, std::nullopt);
+}
 
 void EventStore::fail(const std::string& what) {
     broken_ = true;
-    problem_ = file_.string() + ": " + what + (db_ ? std::string(": ") + sqlite3_errmsg(db_) : std::string()) +
+    problem_ = file_.string() + ": " + what +
+               (db_ ? std::string(": ") + sqlite3_errmsg(db_) : std::string()) +
                "; events are kept in memory only";
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
@@ -74,7 +77,8 @@ bool EventStore::open() {
     if (broken_ || file_.empty()) return false;
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         fail("cannot be opened");
         return false;
     }
@@ -99,9 +103,11 @@ bool EventStore::record(const RecordedEvent& event) {
 
 bool EventStore::write(const RecordedEvent& event) {
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    Statement insertEvent = prepare(db_, "INSERT INTO events (logged_at, run_seconds, name) VALUES (?1, ?2, ?3)");
-    Statement insertValue = prepare(
-        db_, "INSERT INTO event_values (event_id, position, name, text_value, number_value) VALUES (?1, ?2, ?3, ?4, ?5)");
+    Statement insertEvent =
+        prepare(db_, "INSERT INTO events (logged_at, run_seconds, name) VALUES (?1, ?2, ?3)");
+    Statement insertValue = prepare(db_,
+                                    "INSERT INTO event_values (event_id, position, name, text_value, "
+                                    "number_value) VALUES (?1, ?2, ?3, ?4, ?5)");
     if (!insertEvent || !insertValue) return false;
     bindText(insertEvent.get(), 1, event.loggedAt);
     sqlite3_bind_double(insertEvent.get(), 2, event.runSeconds);
@@ -129,11 +135,13 @@ std::vector<RecordedEvent> EventStore::readAll(const std::filesystem::path& file
     const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
     if (opened != SQLITE_OK)
-        throw std::runtime_error(file.string() + ": cannot be opened: " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
+        throw std::runtime_error(file.string() +
+                                 ": cannot be opened: " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
     sqlite3_busy_timeout(db.get(), 1000);
     Statement events = prepare(db.get(), "SELECT id, logged_at, run_seconds, name FROM events ORDER BY id");
     Statement values = prepare(
-        db.get(), "SELECT event_id, name, text_value, number_value FROM event_values ORDER BY event_id, position");
+        db.get(),
+        "SELECT event_id, name, text_value, number_value FROM event_values ORDER BY event_id, position");
     if (!events || !values)
         throw std::runtime_error(file.string() + ": is not an event database: " + sqlite3_errmsg(db.get()));
 
@@ -141,8 +149,10 @@ std::vector<RecordedEvent> EventStore::readAll(const std::filesystem::path& file
     std::map<sqlite3_int64, size_t> byId;
     while (sqlite3_step(events.get()) == SQLITE_ROW) {
         byId[sqlite3_column_int64(events.get(), 0)] = out.size();
-        out.push_back({columnText(events.get(), 1), sqlite3_column_double(events.get(), 2),
-                       columnText(events.get(), 3), {}});
+        out.push_back({columnText(events.get(), 1),
+                       sqlite3_column_double(events.get(), 2),
+                       columnText(events.get(), 3),
+                       {}});
     }
     while (sqlite3_step(values.get()) == SQLITE_ROW) {
         auto it = byId.find(sqlite3_column_int64(values.get(), 0));

@@ -16,7 +16,7 @@ namespace cardgame {
 // the first event, so a run that records nothing leaves no file. When it cannot be opened or written,
 // `problem()` says why (once) and events are kept in memory only.
 class EventStore {
-public:
+  public:
     // An empty path keeps everything in memory.
     explicit EventStore(std::filesystem::path file);
     ~EventStore();
@@ -34,7 +34,7 @@ public:
     // Every event a file holds, oldest first; throws std::runtime_error when it cannot be read.
     static std::vector<RecordedEvent> readAll(const std::filesystem::path& file);
 
-private:
+  private:
     bool open();
     bool write(const RecordedEvent& event);
     void fail(const std::string& what);

@@ -14,11 +14,17 @@ namespace cardgame {
 
 namespace {
 
-size_t discardBody(char*, size_t size, size_t count, void*) { return size * count; }
+size_t discardBody(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
-long milliseconds(double seconds) { return static_cast<long>(std::llround(seconds * 1000)); }
+long milliseconds(double seconds) {
+    return static_cast<long>(std::llround(seconds * 1000));
+}
 
-CURLM* multiOf(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* multiOf(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
 
 struct Transfer {
     CURL* easy = nullptr;
@@ -32,7 +38,8 @@ HttpClient::HttpClient(Runtime& runtime) : runtime_(runtime) {
     const ProbeSettings& settings = runtime_.service<ServiceSettings>().probe;
     timeouts_ = {settings.connectTimeoutSeconds, settings.totalTimeoutSeconds};
     // Headless runs settle each frame's requests in the next frame, before its posted work.
-    if (runtime_.options().headless) runtime_.hooks().add(FramePhase::AfterUpdate, [this] { waitForEarlierFrames(); });
+    if (runtime_.options().headless)
+        runtime_.hooks().add(FramePhase::AfterUpdate, [this] { waitForEarlierFrames(); });
 }
 
 HttpClient::~HttpClient() {
@@ -93,8 +100,10 @@ void HttpClient::waitForEarlierFrames() {
     const uint64_t frame = runtime_.clock().frameCount();
     std::unique_lock lock(mutex_);
     // Never longer than any request may take, with a margin for the worker to hand it back.
-    const auto limit = std::chrono::milliseconds(milliseconds(timeouts_.connectSeconds + timeouts_.totalSeconds + 5));
-    finished_.wait_for(lock, limit, [&] { return outstandingFrames_.empty() || *outstandingFrames_.begin() >= frame; });
+    const auto limit =
+        std::chrono::milliseconds(milliseconds(timeouts_.connectSeconds + timeouts_.totalSeconds + 5));
+    finished_.wait_for(lock, limit,
+                       [&] { return outstandingFrames_.empty() || *outstandingFrames_.begin() >= frame; });
 }
 
 void HttpClient::work() {
@@ -143,7 +152,8 @@ void HttpClient::work() {
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.responseCode);
             if (code != CURLE_OK) {
                 result.networkError = true;
-                result.error = it->second.second->errors[0] ? it->second.second->errors : curl_easy_strerror(code);
+                result.error =
+                    it->second.second->errors[0] ? it->second.second->errors : curl_easy_strerror(code);
             } else if (result.responseCode >= 400) {
                 result.httpError = true;
                 result.error = "HTTP status " + std::to_string(result.responseCode);

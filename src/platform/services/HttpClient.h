@@ -36,7 +36,7 @@ struct HttpTimeouts {
 // time-outs). With reachability forced off no request leaves the machine: each ends at once with a
 // network error.
 class HttpClient {
-public:
+  public:
     explicit HttpClient(Runtime& runtime);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -50,7 +50,7 @@ public:
     // Requests sent whose completion has not been handed back yet.
     size_t inFlight() const;
 
-private:
+  private:
     struct Request {
         std::string url;
         HttpTimeouts timeouts;

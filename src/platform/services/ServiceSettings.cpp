@@ -21,9 +21,11 @@ using nlohmann::json;
 
 // One object of a settings file, read key by key; unknown keys are errors, so a typo is not ignored.
 class Section {
-public:
-    Section(const json& j, std::string place, const std::string& file) : j_(j), place_(std::move(place)), file_(file) {
-        if (!j_.is_object()) throw ContentError(file_, place_.empty() ? "top level" : place_, "must be an object");
+  public:
+    Section(const json& j, std::string place, const std::string& file)
+        : j_(j), place_(std::move(place)), file_(file) {
+        if (!j_.is_object())
+            throw ContentError(file_, place_.empty() ? "top level" : place_, "must be an object");
     }
 
     void allow(std::initializer_list<const char*> keys) const {
@@ -43,8 +45,9 @@ public:
         if (!j_.at(key).is_number()) throw ContentError(file_, at(key), "must be a number");
         const double v = j_.at(key).get<double>();
         if (v < min || v > max)
-            throw ContentError(file_, at(key), std::to_string(v) + " is outside " + std::to_string(min) + ".." +
-                                                   std::to_string(max));
+            throw ContentError(
+                file_, at(key),
+                std::to_string(v) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
         return v;
     }
     bool flag(const char* key) const {
@@ -54,7 +57,8 @@ public:
     std::string adUnit(const char* key) const {
         std::string id = text(key);
         if (!ServiceSettings::isAdUnitId(id))
-            throw ContentError(file_, at(key), "must be 16 lowercase hexadecimal digits, found \"" + id + "\"");
+            throw ContentError(file_, at(key),
+                               "must be 16 lowercase hexadecimal digits, found \"" + id + "\"");
         return id;
     }
 
@@ -62,7 +66,7 @@ public:
         if (has(key)) into = number(key, min, max);
     }
 
-private:
+  private:
     std::string at(const std::string& key) const { return place_.empty() ? key : place_ + "." + key; }
 
     const json& j_;
@@ -74,8 +78,8 @@ void checkSdkKey(const std::string& key, const std::string& file, const std::str
     // The message gives the length only: the key itself never reaches a log or a terminal.
     if (!ServiceSettings::isSdkKey(key))
         throw ContentError(file, place,
-                           "must be 86 letters and digits (the value given has " + std::to_string(key.size()) +
-                               " characters; it is not shown)");
+                           "must be 86 letters and digits (the value given has " +
+                               std::to_string(key.size()) + " characters; it is not shown)");
 }
 
 }  // namespace
@@ -92,13 +96,15 @@ ServiceSettings::ServiceSettings(Runtime& runtime) {
 }
 
 bool ServiceSettings::isAdUnitId(const std::string& id) {
-    return id.size() == 16 &&
-           std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f'); });
+    return id.size() == 16 && std::all_of(id.begin(), id.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
+           });
 }
 
 bool ServiceSettings::isSdkKey(const std::string& key) {
-    return key.size() == 86 &&
-           std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return key.size() == 86 && std::all_of(key.begin(), key.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0;
+           });
 }
 
 void ServiceSettings::applyFile(const std::filesystem::path& path, bool optional) {
@@ -143,11 +149,12 @@ void ServiceSettings::apply(const json& document, const std::string& file) {
 
     if (top.has("adNetwork")) {
         const Section net = top.section("adNetwork");
-        net.allow({"networkName", "initialiseSeconds", "loadSeconds", "fill", "showSeconds", "bannerRefreshSeconds",
-                   "revenueUsd"});
+        net.allow({"networkName", "initialiseSeconds", "loadSeconds", "fill", "showSeconds",
+                   "bannerRefreshSeconds", "revenueUsd"});
         if (net.has("networkName")) {
             network.networkName = net.text("networkName");
-            if (network.networkName.empty()) throw ContentError(file, "adNetwork.networkName", "must not be empty");
+            if (network.networkName.empty())
+                throw ContentError(file, "adNetwork.networkName", "must not be empty");
         }
         net.readNumber("initialiseSeconds", network.initialiseSeconds, 0, 60);
         net.readNumber("loadSeconds", network.loadSeconds, 0, 600);
@@ -177,7 +184,8 @@ void ServiceSettings::apply(const json& document, const std::string& file) {
         if (p.has("url")) {
             std::string url = p.text("url");
             if (!url.starts_with("http://") && !url.starts_with("https://"))
-                throw ContentError(file, "probe.url", "must be an http or https address, found \"" + url + "\"");
+                throw ContentError(file, "probe.url",
+                                   "must be an http or https address, found \"" + url + "\"");
             probe.url = std::move(url);
         }
         p.readNumber("connectTimeoutSeconds", probe.connectTimeoutSeconds, 0.1, 300);

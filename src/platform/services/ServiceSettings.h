@@ -59,7 +59,7 @@ struct ProbeSettings {
 // The second banner shares the main banner's id, and the app-open advert the rewarded video's, unless
 // a file names one of its own. The SDK key is a secret: nothing prints it, errors included.
 class ServiceSettings {
-public:
+  public:
     static constexpr const char* kFileName = "services.json";
     static constexpr const char* kKeyVariable = "CARDGAME_MEDIATION_KEY";
 
@@ -83,7 +83,7 @@ public:
     static bool isAdUnitId(const std::string& id);
     static bool isSdkKey(const std::string& key);
 
-private:
+  private:
     std::optional<std::string> banner2_;
     std::optional<std::string> appOpen_;
 };

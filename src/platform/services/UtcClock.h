@@ -11,14 +11,14 @@ class Runtime;
 // clock, so a script's `run 31` is 31 seconds of UTC time as well and tests can hit a boundary
 // exactly. Whole microseconds, so the sum of many 1/60 s frames lands on the second it should.
 class UtcClock {
-public:
+  public:
     using TimePoint = std::chrono::sys_time<std::chrono::microseconds>;
 
     explicit UtcClock(Runtime& runtime);
 
     TimePoint now() const;
 
-private:
+  private:
     Runtime& runtime_;
     TimePoint start_;
 };

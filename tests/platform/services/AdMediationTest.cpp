@@ -25,7 +25,7 @@ RuntimeOptions online() {
 
 // Everything the SDK tells the game, as "event unit" lines with the real time it arrived.
 class AdMediationTest : public ::testing::Test {
-protected:
+  protected:
     AdMediationTest() : world(online()), ads(world->service<AdMediation>()) {
         ads.setSdkKey(std::string(86, 'k'));
         for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
@@ -35,7 +35,8 @@ protected:
             ev.loadFailed.add([this, name](const std::string& u, const AdErrorInfo& e) {
                 note(name + " failed " + u + " " + std::to_string(e.code));
             });
-            ev.displayed.add([this, name](const std::string& u, const AdInfo&) { note(name + " displayed " + u); });
+            ev.displayed.add(
+                [this, name](const std::string& u, const AdInfo&) { note(name + " displayed " + u); });
             ev.displayFailed.add([this, name](const std::string& u, const AdErrorInfo& e, const AdInfo&) {
                 note(name + " displayFailed " + u + " " + std::to_string(e.code));
             });
@@ -44,8 +45,9 @@ protected:
                 note(name + " paid " + u);
                 lastInfo = info;
             });
-            ev.rewardReceived.add(
-                [this, name](const std::string& u, const AdReward&, const AdInfo&) { note(name + " reward " + u); });
+            ev.rewardReceived.add([this, name](const std::string& u, const AdReward&, const AdInfo&) {
+                note(name + " reward " + u);
+            });
         }
     }
 
@@ -99,8 +101,9 @@ TEST_F(AdMediationTest, LoadsSucceedOnlyOnlineWithFillAndNoForcedFailure) {
         world.run(1.45);
         EXPECT_TRUE(events.empty()) << "a load takes its latency";
         world.run(0.1);
-        const std::string expected = c.error == 0 ? "Rewarded loaded " + kUnit
-                                                  : "Rewarded failed " + kUnit + " " + std::to_string(c.error);
+        const std::string expected = c.error == 0
+                                         ? "Rewarded loaded " + kUnit
+                                         : "Rewarded failed " + kUnit + " " + std::to_string(c.error);
         EXPECT_EQ(events, std::vector<std::string>{expected}) << "exactly one answer per request";
         if (ads.isAdReady(AdFormat::Rewarded, kUnit)) {
             ads.showAd(AdFormat::Rewarded, kUnit);
@@ -163,7 +166,8 @@ TEST_F(AdMediationTest, ShowingWhatIsNotReadyOrOverAnotherAdvertFailsToDisplay) 
     ads.showAd(AdFormat::Interstitial, kUnit);
     ads.showAd(AdFormat::AppOpen, kUnit);
     world.frames(1);
-    EXPECT_NE(std::find(events.begin(), events.end(), "AppOpen displayFailed " + kUnit + " -23"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "AppOpen displayFailed " + kUnit + " -23"),
+              events.end());
     EXPECT_TRUE(ads.isAdReady(AdFormat::AppOpen, kUnit)) << "the refused one stays ready";
 }
 

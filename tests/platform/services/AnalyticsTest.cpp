@@ -15,11 +15,12 @@ using testing::World;
 TEST(Analytics, EventsAreStoredWithTheirParametersInOrderAndOutliveTheRun) {
     World world;
     world.run(1);
-    world->service<Analytics>().logEvent("ad_impression", {{"ad_platform", std::string("HouseMediation")},
-                                                           {"value", 0.025},
-                                                           {"currency", std::string("USD")}});
+    world->service<Analytics>().logEvent(
+        "ad_impression",
+        {{"ad_platform", std::string("HouseMediation")}, {"value", 0.025}, {"currency", std::string("USD")}});
     world->service<Analytics>().logEvent("Level_completed_3");
-    EXPECT_TRUE(world->log().contains("Analytics SDK: ad_impression ad_platform=\"HouseMediation\" value=0.025"));
+    EXPECT_TRUE(
+        world->log().contains("Analytics SDK: ad_impression ad_platform=\"HouseMediation\" value=0.025"));
     world.relaunch();
     world->service<Analytics>().logEvent("after relaunch");
 
@@ -28,7 +29,8 @@ TEST(Analytics, EventsAreStoredWithTheirParametersInOrderAndOutliveTheRun) {
     EXPECT_EQ(stored[0].name, "ad_impression");
     EXPECT_NEAR(stored[0].runSeconds, 1.0, 1e-6);
     EXPECT_EQ(stored[0].loggedAt.size(), 24u) << stored[0].loggedAt;  // 2025-01-31T12:34:56.789Z
-    EXPECT_EQ(describeValues(stored[0].values), "ad_platform=\"HouseMediation\" value=0.025 currency=\"USD\"");
+    EXPECT_EQ(describeValues(stored[0].values),
+              "ad_platform=\"HouseMediation\" value=0.025 currency=\"USD\"");
     EXPECT_EQ(std::get<double>(stored[0].values[1].value), 0.025);
     EXPECT_TRUE(stored[1].values.empty());
     EXPECT_EQ(stored[2].name, "after relaunch");
@@ -77,7 +79,8 @@ TEST(Analytics, TheDependencyCheckCompletesOnAThreadOfItsOwn) {
 TEST(Attribution, ReportsAreStoredAndBadOnesRefused) {
     World world;
     Attribution& attribution = world->service<Attribution>();
-    attribution.trackAdRevenue({"House Demand", "house_mediation", 0.012, "USD", {{"ad_unit", "u1"}, {"ad_type", "Interstitial"}}});
+    attribution.trackAdRevenue(
+        {"House Demand", "house_mediation", 0.012, "USD", {{"ad_unit", "u1"}, {"ad_type", "Interstitial"}}});
     attribution.trackAdRevenue({"House Demand", "house_mediation", -1, "USD", {}});
     attribution.trackAdRevenue({"House Demand", "house_mediation", 0.5, "usd", {}});
     const auto stored = EventStore::readAll(world.dataDir() / Attribution::kFileName);

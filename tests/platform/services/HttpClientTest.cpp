@@ -16,7 +16,7 @@ using testing::World;
 
 struct Answer {
     const char* what;
-    int status;         // what the server answers; 0: use `url` as it is
+    int status;  // what the server answers; 0: use `url` as it is
     double serverDelay;
     const char* path;
     bool networkError;
@@ -25,7 +25,7 @@ struct Answer {
 };
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     std::optional<HttpResult> fetch(const std::string& url) {
         std::optional<HttpResult> got;
         world->service<HttpClient>().get(url, [&](const HttpResult& r) { got = r; });
@@ -83,7 +83,7 @@ TEST_F(HttpClientTest, ForcedOffReachabilitySendsNothing) {
 
 // A component that sends a request from its update, so the request starts inside a frame.
 class Requester : public Component {
-public:
+  public:
     std::string url;
     std::optional<uint64_t> deliveredIn;
     uint64_t sentIn = 0;
@@ -91,9 +91,8 @@ public:
     void update() override {
         if (sentIn) return;
         sentIn = runtime().clock().frameCount();
-        runtime().service<HttpClient>().get(url, [this](const HttpResult&) {
-            deliveredIn = runtime().clock().frameCount();
-        });
+        runtime().service<HttpClient>().get(
+            url, [this](const HttpResult&) { deliveredIn = runtime().clock().frameCount(); });
     }
 };
 

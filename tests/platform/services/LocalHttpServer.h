@@ -10,7 +10,7 @@ namespace cardgame::testing {
 // A tiny HTTP server on 127.0.0.1 for tests: it answers every request with one status, optionally
 // after a delay (a slow server), or with a redirect to another of its paths. One connection at a time.
 class LocalHttpServer {
-public:
+  public:
     LocalHttpServer();
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
@@ -26,7 +26,7 @@ public:
     // An address where nothing listens, so connecting is refused.
     static std::string refusingUrl();
 
-private:
+  private:
     void serve();
     void handle(int connection);
 

@@ -19,8 +19,8 @@ const std::string kOtherKey(86, 'K');
 TEST(ServiceSettings, ContentDefaultsAreCompleteAndShareTheTwoIds) {
     testing::World world;
     const ServiceSettings& s = world->service<ServiceSettings>();
-    for (const std::string* id : {&s.adUnits.banner, &s.adUnits.banner2, &s.adUnits.mrec, &s.adUnits.interstitial,
-                                  &s.adUnits.rewarded, &s.adUnits.appOpen})
+    for (const std::string* id : {&s.adUnits.banner, &s.adUnits.banner2, &s.adUnits.mrec,
+                                  &s.adUnits.interstitial, &s.adUnits.rewarded, &s.adUnits.appOpen})
         EXPECT_TRUE(ServiceSettings::isAdUnitId(*id)) << *id;
     EXPECT_EQ(s.adUnits.banner2, s.adUnits.banner);
     EXPECT_EQ(s.adUnits.appOpen, s.adUnits.rewarded);
@@ -89,7 +89,8 @@ TEST(ServiceSettings, MalformedValuesAreRefusedWithTheirPlace) {
             FAIL() << "accepted " << c.document.dump();
         } catch (const ContentError& e) {
             EXPECT_EQ(e.place(), c.place);
-            EXPECT_EQ(std::string(e.what()).find("short-and-secret"), std::string::npos) << "the key is never shown";
+            EXPECT_EQ(std::string(e.what()).find("short-and-secret"), std::string::npos)
+                << "the key is never shown";
         }
     }
 }
