@@ -2,10 +2,9 @@
 // wrote, as the end of the frame does. Reports the mean cost of a write (the set plus its share of
 // the commit), the worst single settings call the frame thread made, the 99th and 99.9th percentile
 // calls and how many calls went over a tenth of a 60 Hz frame (1.7 ms); the checkpoints run on the
-// worker meanwhile. Frames follow each other with no pause, the hardest case for the worker. On a
-// busy machine the scheduler alone makes millisecond outliers, so calls during which the thread was
-// switched out involuntarily are counted apart (`worst_unpreempted_us` leaves them out), and calls
-// that waited (a lock, the disk) are counted.
+// worker meanwhile. On a busy machine the scheduler alone makes millisecond outliers, so calls
+// during which the thread was switched out involuntarily are counted apart (`worst_unpreempted_us`
+// leaves them out), and calls that waited (a lock, the disk) are counted.
 // `open_us` is the slowest start (open, check and load), which happens once, before play.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/device/SavedSettings.h"
 #include "platform/scene/Runtime.h"
@@ -69,6 +69,7 @@ Call timeCall(F&& call) {
 // 10,000 writes, `perFrame` of them in each frame, over keys the game could hold (a few dozen).
 void Writes10k(benchmark::State& state) {
     const int perFrame = static_cast<int>(state.range(0));
+    const auto restOfFrame = std::chrono::microseconds(state.range(1));
     constexpr int kWrites = 10000;
     double worstOpen = 0, totalSet = 0, totalCommit = 0, checkpoints = 0;
     int runs = 0;
@@ -93,6 +94,7 @@ void Writes10k(benchmark::State& state) {
                 calls.push_back(timeCall([&] { s.commit(); }));
                 totalCommit += calls.back().us;
                 runtime.frame();
+                if (restOfFrame.count() > 0) std::this_thread::sleep_for(restOfFrame);
             }
             checkpoints += s.checkpointsCompleted();
         }
@@ -121,7 +123,11 @@ void Writes10k(benchmark::State& state) {
     state.counters["open_us"] = worstOpen;
     state.counters["checkpoints"] = checkpoints / runs;
 }
-BENCHMARK(Writes10k)->Arg(1)->Arg(4)->Iterations(5)->Unit(benchmark::kMillisecond);
+// Arguments: writes per frame, and microseconds the rest of the frame takes. Back to back (0) the
+// worker never finds a pause and the frame thread meets it at every turn; at 2,000 (500 frames a
+// second, still far faster than the game's 60) the worker works between frames, as it does in play.
+BENCHMARK(Writes10k)->Args({1, 0})->Args({4, 0})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Writes10k)->Args({1, 2000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A launch over the settings a previous run left (30 keys): open, check, load. Happens once, before play.
 void OpenExisting(benchmark::State& state) {

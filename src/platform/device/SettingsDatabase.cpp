@@ -29,6 +29,12 @@ constexpr const char* kCreateTable =
     " value INTEGER NOT NULL CHECK (value BETWEEN -2147483648 AND 2147483647)"
     ") STRICT, WITHOUT ROWID";
 
+// SQLite counts every allocation under one process-wide lock. The worker allocates all through a
+// checkpoint; a frame-thread commit that has to wait for that lock while the worker is switched out
+// waits milliseconds. Nothing here reads the counts, so they are switched off before SQLite starts
+// (SQLite refuses, harmlessly, once it has started).
+[[maybe_unused]] const bool kAllocationCountsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 bool isDamage(int rc) {
     return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
