@@ -54,6 +54,10 @@ private:
     // runtime's Screen its size.
     void updateViewport();
     ScreenMapping mapping() const;
+    void pauseSpeakers(bool paused) {
+        if (auto* speakers = dynamic_cast<SdlAudioBackend*>(&runtime_.service<AudioService>().backend()))
+            speakers->setPaused(paused);
+    }
     void drawFrame();
 
     Runtime& runtime_;
@@ -148,9 +152,16 @@ void Session::handle(const SDL_Event& event) {
                 focused_ = false;
                 input_.releaseAll();
                 runtime_.setPaused(true);
+                pauseSpeakers(true);
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focused_ = true;
+                pauseSpeakers(false);
                 runtime_.setPaused(false);
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !focused_) {
+                // The game is not running, but the window still shows where it stopped.
+                updateViewport();
+                drawFrame();
+                window_.swap();
             }
             break;
         default:

@@ -10,7 +10,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
 
@@ -70,6 +72,31 @@ void buildWidgets(Runtime& runtime) {
     Image& bar = widget(runtime, "Progress", root, {0, 0}, {20, 20}, {300, 30}).addComponent<Image>();
     bar.colour = {0.9f, 0.1f, 0.1f, 1};
     bar.setFillAmount(0.5f);
+
+    // A slider at 70 %: a track, the fill up to the value and a round handle on it.
+    GameObject& volume = widget(runtime, "Volume", root, {0, 0}, {20, 70}, {300, 24});
+    volume.addComponent<Image>().colour = {0.3f, 0.3f, 0.35f, 1};
+    GameObject& fill = runtime.createObject("Fill", &volume);
+    RectTransform& fillRect = fill.addComponent<RectTransform>();
+    fillRect.sizeDelta = {0, 0};
+    fill.addComponent<Image>().colour = {1, 0.6f, 0.1f, 1};
+    GameObject& handle = runtime.createObject("Handle", &volume);
+    RectTransform& handleRect = handle.addComponent<RectTransform>();
+    handleRect.sizeDelta = {36, 12};  // the slider stretches it across the track's height
+    handle.addComponent<Image>().sprite = "circle";
+    Slider& slider = volume.addComponent<Slider>();
+    slider.fillRect = fillRect;
+    slider.handleRect = handleRect;
+    slider.setValue(0.7f);
+
+    // A field to type the store's name into.
+    GameObject& field = widget(runtime, "ShopName", root, {0, 1}, {20, -160}, {300, 56});
+    field.addComponent<Image>().colour = {0.95f, 0.95f, 0.95f, 1};
+    Text& typed = label(runtime, field, "", 28, {0.1f, 0.1f, 0.1f, 1});
+    typed.alignment = TextAlign::MiddleLeft;
+    InputField& input = field.addComponent<InputField>();
+    input.textComponent = typed;
+    input.setText("My card shop");
 
     runtime.service<ToastService>().show("Welcome to the store!", 60);
 }

@@ -89,6 +89,8 @@ void SdlAudioBackend::setGlobalMute(bool muted) {
     globalMute_ = muted;
 }
 
+void SdlAudioBackend::setPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+
 size_t SdlAudioBackend::voiceCount() const {
     DeviceLock lock(device_);
     return voices_.size();

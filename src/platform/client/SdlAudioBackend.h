@@ -28,8 +28,10 @@ public:
     void setVolume(VoiceId voice, float volume, bool muted) override;
     void setGlobalMute(bool muted) override;
 
-    // Voices still sounding (for tests and the frame overlay).
+    // Voices still sounding.
     size_t voiceCount() const;
+    // The application in the background: the device stops and voices wait where they are.
+    void setPaused(bool paused);
 
 private:
     struct Voice {

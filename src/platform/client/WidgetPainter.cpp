@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <string>
 
 #include "platform/client/TextureCache.h"
 #include "platform/device/ToastService.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRaycaster.h"
@@ -82,9 +84,10 @@ std::vector<Line> layOut(ImFont& font, float size, const std::string& text, bool
     return lines;
 }
 
+// `caret`: the text is the one being edited, and a caret blinks at its end.
 void paintText(ImDrawList& list, ImFont& font, const Text& text, const WidgetDraw& draw, const ScreenMapping& mapping,
-               const Vec4& colour) {
-    if (text.text.empty()) return;
+               const Vec4& colour, bool caret) {
+    if (text.text.empty() && !caret) return;
     const UiRect box = draw.quad.bounds();
     const float pixels = text.fontSize * draw.pixelScale;
     if (pixels < 1) return;
@@ -94,10 +97,17 @@ void paintText(ImDrawList& list, ImFont& font, const Text& text, const WidgetDra
     float y = box.min.y + (box.height() - height) * align.y;
     const float points = pixels / mapping.pixelsPerPoint.y;
     const ImU32 col = colourOf(colour);
+    Vec2 end(box.min.x + box.width() * align.x, y);
     for (const Line& line : lines) {
         const float x = box.min.x + (box.width() - line.width) * align.x;
         list.AddText(&font, points, im(mapping.toImGui({x, y})), col, line.begin, line.end);
+        end = Vec2(x + line.width, y);
         y += pixels;
+    }
+    if (caret) {
+        const float thick = std::max(1.0f, pixels * 0.06f);
+        list.AddRectFilled(im(mapping.toImGui(end + Vec2(thick, pixels * 0.1f))),
+                           im(mapping.toImGui(end + Vec2(2 * thick, pixels * 0.9f))), col);
     }
 }
 
@@ -106,6 +116,9 @@ void paintText(ImDrawList& list, ImFont& font, const Text& text, const WidgetDra
 void WidgetPainter::paint(Runtime& runtime, ImDrawList& list, const ScreenMapping& mapping, Vec2 pointer, bool hover) {
     list.PushClipRect(im(mapping.toImGui({0, 0})), im(mapping.toImGui(mapping.size)), false);
     const Widget* lit = hover ? hoveredGraphic(runtime, pointer) : nullptr;
+    // The field being edited shows a caret, on for half of every second.
+    const Ref<InputField> editing = runtime.service<UiRaycaster>().focusedField();
+    const Text* caretText = editing && std::fmod(runtime.clock().realTime(), 1.0) < 0.5 ? editing->textComponent.get() : nullptr;
     for (const WidgetDraw& draw : widgetsInDrawOrder(runtime)) {
         const Widget* widget = draw.widget.get();
         if (!widget) continue;
@@ -114,7 +127,7 @@ void WidgetPainter::paint(Runtime& runtime, ImDrawList& list, const ScreenMappin
         if (const auto* image = dynamic_cast<const Image*>(widget))
             paintImage(list, *image, draw, mapping, colour, textures_);
         else if (const auto* text = dynamic_cast<const Text*>(widget))
-            paintText(list, font_, *text, draw, mapping, colour);
+            paintText(list, font_, *text, draw, mapping, colour, text == caretText);
     }
     paintToasts(runtime, list, mapping);
     list.PopClipRect();

@@ -6,6 +6,7 @@
 #endif
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "platform/device/ScreenOrientation.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "support/World.h"
 
@@ -54,9 +56,9 @@ SDL_Event mouseButton(Uint32 type, Vec2 at) {
 }
 
 // The real client loop, in this process, on SDL's offscreen video driver and silent audio driver: a
-// click on a widget, the window losing and regaining focus, the game turning the screen to portrait,
-// and closing the window.
-TEST(ClientSession, ClicksFocusAndClosingReachTheGame) {
+// click on a button, typing into a field, the window losing and regaining focus, the game turning the
+// screen to portrait, and closing the window.
+TEST(ClientSession, PlayerInputFocusOrientationAndClosingReachTheGame) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     RuntimeOptions windowed;
@@ -69,6 +71,7 @@ TEST(ClientSession, ClicksFocusAndClosingReachTheGame) {
     uint64_t pausedAt = 0, resumedAt = 0;
     bool speakers = false;
     Vec2 portraitWindow{0}, portraitScreen{0};
+    std::string shopName;
     std::thread refocus;
 
     client::ClientOptions options;
@@ -81,9 +84,19 @@ TEST(ClientSession, ClicksFocusAndClosingReachTheGame) {
         probe.addComponent<Recorder>("probe", calls);
         probe.addComponent<Driver>().onFrame = [&, &runtime = runtime](uint64_t frame) {
             const Vec2 button = play.getComponent<RectTransform>()->screenRect().center();
+            const Vec2 field = runtime.findByName("ShopName")->getComponent<RectTransform>()->screenRect().center();
             speakers = speakers || dynamic_cast<client::SdlAudioBackend*>(&runtime.service<AudioService>().backend());
             if (frame == 3) push(mouseButton(SDL_MOUSEBUTTONDOWN, button));
             if (frame == 6) push(mouseButton(SDL_MOUSEBUTTONUP, button));
+            if (frame == 7) push(mouseButton(SDL_MOUSEBUTTONDOWN, field));
+            if (frame == 8) {
+                push(mouseButton(SDL_MOUSEBUTTONUP, field));
+                SDL_Event typed{};
+                typed.type = SDL_TEXTINPUT;
+                std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "!");
+                push(typed);
+            }
+            if (frame == 9) shopName = runtime.findByName("ShopName")->getComponent<InputField>()->text();
             if (frame == 10) {
                 pausedAt = frame;
                 push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
@@ -120,6 +133,7 @@ TEST(ClientSession, ClicksFocusAndClosingReachTheGame) {
     if (refocus.joinable()) refocus.join();
 
     EXPECT_EQ(clicks, 1) << "a press and release over the button";
+    EXPECT_EQ(shopName, "My card shop!") << "a press on the field, then typing";
     EXPECT_TRUE(speakers) << "the game played through SDL, not the recorder";
     EXPECT_EQ(resumedAt, pausedAt + 1) << "no frame runs while the window is in the background";
     EXPECT_EQ(portraitWindow, Vec2(405, 720)) << "the window keeps its height and turns 9:16";
