@@ -5,6 +5,8 @@
 #include "ads/Ads_Manager.h"
 #include "core/Prefs.h"
 #include "platform/audio/AudioService.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/device/Reachability.h"
 #include "platform/device/Reachability.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/ServiceSettings.h"
@@ -128,6 +130,37 @@ TEST(GameManager, EnergyAndTheStartedFlag) {
     EXPECT_EQ(store.setting(keys::Start), 1);
     store.manager->gameObject().setActive(false);
     EXPECT_EQ(store.setting(keys::Start), 0) << "leaving the store ends the started state";
+}
+
+TEST(GameManager, LinksOpenOnlyWhenTheInternetIsReachable) {
+    Store store;
+    store.manager->MoreGames = "https://example.com/more";
+    store.manager->RateusLink = "https://example.com/rate";
+    store.manager->PrivacyLink = "https://example.com/privacy";
+    auto& reach = store.world->service<Reachability>();
+    auto& links = store.world->service<LinkOpener>();
+    reach.setForced(false);
+    store.manager->MoreApps();
+    store.manager->RateUs();
+    store.manager->PrivacyOpen();
+    EXPECT_TRUE(links.opened().empty());
+    reach.setForced(true);
+    store.manager->RateUs();
+    store.manager->PrivacyOpen();
+    EXPECT_EQ(links.opened(), (std::vector<std::string>{"https://example.com/rate", "https://example.com/privacy"}));
+}
+
+TEST(GameManager, LoadingShowsItsPanelForTenSeconds) {
+    Store store;
+    GameObject& panel = store.world.object("LoadingPanel");
+    panel.setActive(false);
+    store.manager->LoadingPanel = panel;
+    store.manager->Loading();
+    EXPECT_TRUE(panel.activeSelf());
+    store.world.run(9.9);
+    EXPECT_TRUE(panel.activeSelf());
+    store.world.run(0.2);
+    EXPECT_FALSE(panel.activeSelf());
 }
 
 TEST(GameManager, FirstManagerStaysTheInstanceUntilItIsGone) {
