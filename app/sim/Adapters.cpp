@@ -95,6 +95,19 @@ T& control(GameObject& object, const char* what) {
                   (carried.empty() ? std::string(" (it carries nothing)") : " (it carries " + carried + ")"));
 }
 
+// ---- a full-screen advert over the game ----
+
+// While a full-screen advert covers the screen a player reaches only the advert's own controls.
+void refuseUnderAdvert(Runtime& runtime, const GameObject* target) {
+    const AdMediation* ads = runtime.findService<AdMediation>();
+    if (!ads || !ads->showing() || (target && target->path().starts_with("Adverts/"))) return;
+    const int left = static_cast<int>(std::ceil(ads->secondsLeft()));
+    throw Failure("a full-screen advert (" + std::string(adFormatName(ads->showing()->format)) +
+                  ") covers the screen; " +
+                  (left > 0 ? "its countdown ends in " + std::to_string(left) + " s"
+                            : std::string("it waits for its close control")));
+}
+
 }  // namespace
 
 void Records::append(const Records& more) {
@@ -148,6 +161,7 @@ int adFailuresLeft(Runtime& runtime) {
 // ---- widgets ----
 
 void click(GameObject& object) {
+    refuseUnderAdvert(object.runtime(), &object);
     Button& button = control<Button>(object, "a button");
     if (!button.click()) throw Failure("cannot press " + object.path() + ": " + button.whyNotUsable());
 }
@@ -181,12 +195,14 @@ std::optional<ShownText> textOf(GameObject& object) {
     return std::nullopt;
 }
 
-void typeInto(Runtime&, GameObject& object, const std::string& text) {
+void typeInto(Runtime& runtime, GameObject& object, const std::string& text) {
+    refuseUnderAdvert(runtime, &object);
     InputField& field = control<InputField>(object, "an input field");
     if (!field.submit(text)) throw Failure("cannot type into " + object.path() + ": " + field.whyNotUsable());
 }
 
-void slide(Runtime&, GameObject& object, float value) {
+void slide(Runtime& runtime, GameObject& object, float value) {
+    refuseUnderAdvert(runtime, &object);
     Slider& slider = control<Slider>(object, "a slider");
     if (!slider.dragTo(value)) throw Failure("cannot slide " + object.path() + ": " + slider.whyNotUsable());
 }
@@ -215,6 +231,7 @@ void drag(Runtime& runtime, GameObject& object, GameObject& onto) {
 }
 
 void holdKey(Runtime& runtime, const std::string& key, double seconds) {
+    refuseUnderAdvert(runtime, nullptr);
     Input& input = runtime.service<Input>();
     input.holdKey(key, seconds);
     runtime.runFor(seconds);
