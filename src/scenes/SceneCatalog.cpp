@@ -5,6 +5,7 @@
 #include "scenes/LaunchScene.h"
 #include "scenes/LaunchSurvivors.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/PuzzleScene.h"
 #include "scenes/StoreScene.h"
 
 namespace cardgame {
@@ -15,9 +16,8 @@ void registerScenes(Runtime& runtime) {
     // A run that starts past the launch screen still gets what the launch scene would have left.
     scenes.add(1, "MainMenu", withLaunchSurvivors(buildMainMenuScene));
     scenes.add(2, "Store", withLaunchSurvivors(buildStoreScene));
-    // The sort puzzle's series, until their own scenes exist.
-    scenes.add(3, "CardSort", withLaunchSurvivors(buildDemoScene));
-    scenes.add(4, "CardSortCube", withLaunchSurvivors(buildDemoScene));
+    scenes.add(3, "CardSort", withLaunchSurvivors(buildNutsPuzzleScene));
+    scenes.add(4, "CardSortCube", withLaunchSurvivors(buildCubePuzzleScene));
     // A small scene for trying the runtime out, off the game's own flow.
     scenes.add(90, "Demo", buildDemoScene);
 }
