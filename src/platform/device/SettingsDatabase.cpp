@@ -20,8 +20,11 @@ namespace {
 
 // Waiting this long for another connection at start is harmless; once play runs, nothing waits.
 constexpr int kOpenBusyMilliseconds = 200;
-// Log pages (4 KiB each) after which the worker copies the log back into the database.
-constexpr int kCheckpointPages = 256;
+// Log pages (4 KiB each) after which the worker copies the log back into the database. While a
+// checkpoint runs, a commit can wait for the disk (the kernel writing back the log's last page) or
+// for SQLite's in-process lock; the fewer checkpoints, the fewer such waits. This is SQLite's own
+// automatic threshold, so the log stays as long as it would anyway.
+constexpr int kCheckpointPages = 1000;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings ("

@@ -2,14 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
 namespace cardgame {
 
 namespace {
-// Pause between rounds while commits keep coming; bounds the syncs a busy writer causes.
-constexpr auto kRetryDelay = std::chrono::milliseconds(20);
+// Pause between rounds while commits keep coming, doubling up to the longest: a writer that never
+// pauses (a headless run at full speed) meets a checkpoint, and its syncs, ever more rarely.
+constexpr auto kFirstRetryDelay = std::chrono::milliseconds(20);
+constexpr auto kLongestRetryDelay = std::chrono::milliseconds(640);
 // A log this short is left until the frame thread asks again.
 constexpr int kShortLog = 64;
 }  // namespace
@@ -19,7 +22,11 @@ WalCheckpointer::WalCheckpointer(std::filesystem::path file) : file_(std::move(f
 }
 
 WalCheckpointer::~WalCheckpointer() {
-    stopping_.store(true);
+    {
+        std::lock_guard lock(stopMutex_);
+        stopping_.store(true);
+    }
+    stopped_.notify_one();
     requested_.store(1);
     requested_.notify_one();
     thread_.join();
@@ -79,6 +86,7 @@ void WalCheckpointer::run() {
         // Commits that come in while a checkpoint runs keep the log from starting over; they are
         // copied by another round a moment later, until the log starts over or is short enough to
         // wait for the next request.
+        auto delay = kFirstRetryDelay;
         while (db && !stopping_.load()) {
             int logged = 0, copied = 0;
             // Passive: copies what it can without waiting on the writer, so commits never queue behind it.
@@ -92,7 +100,11 @@ void WalCheckpointer::run() {
                 writing_.store(false);
                 if (restarted) break;
             }
-            std::this_thread::sleep_for(kRetryDelay);
+            {
+                std::unique_lock lock(stopMutex_);
+                stopped_.wait_for(lock, delay, [this] { return stopping_.load(); });
+            }
+            delay = std::min(delay * 2, kLongestRetryDelay);
         }
         completed_.fetch_add(1);
     }

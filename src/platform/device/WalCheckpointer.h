@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 struct sqlite3;
@@ -46,6 +48,9 @@ class WalCheckpointer {
     std::atomic<bool> stopping_{false};
     std::atomic<bool> writing_{false};
     std::atomic<int> completed_{0};
+    // Only the worker's pauses between rounds and the destructor use these, never the frame thread.
+    std::mutex stopMutex_;
+    std::condition_variable stopped_;
     std::thread thread_;
 };
 

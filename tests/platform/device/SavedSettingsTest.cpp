@@ -134,7 +134,7 @@ TEST(SavedSettings, TheLogStartsOverWhenWritesPauseAndAtSceneLoads) {
     world->sceneList().add(0, "Empty", [](Runtime&) {});
     SavedSettings& s = settingsOf(world);
     const auto wal = std::filesystem::path(s.file().string() + "-wal");
-    constexpr int kBursts = 6, kFramesPerBurst = 300;
+    constexpr int kBursts = 4, kFramesPerBurst = 1100;  // a burst is long enough to ask for a checkpoint
     int frame = 0;
     const auto burst = [&] {
         for (int i = 0; i < kFramesPerBurst; ++i, ++frame) {
