@@ -153,36 +153,46 @@ void Scheduler::arm(uint64_t id, RoutineRecord& record, WaitRequest request) {
 }
 
 void Scheduler::runDue() {
-    // Each source is already in (due, seq) order, so merging them keeps the whole step in order
-    // without a sort.
-    std::vector<Due> game, real, waited;
+    // The lists are members so their capacity carries from frame to frame.
+    dueGame_.clear();
+    dueReal_.clear();
+    dueWaited_.clear();
     auto drain = [](Queue& queue, double current, std::vector<Due>& out) {
         while (!queue.empty() && queue.top().due <= current + kEpsilon) {
             out.push_back(queue.top());
             queue.pop();
         }
     };
-    drain(gameQueue_, clock_.time(), game);
-    drain(realQueue_, clock_.realTime(), real);
+    drain(gameQueue_, clock_.time(), dueGame_);
+    drain(realQueue_, clock_.realTime(), dueReal_);
 
-    std::vector<Waiter> waiting = std::exchange(waiters_, {});
-    for (auto& w : waiting) {
+    waiting_.swap(waiters_);
+    for (auto& w : waiting_) {
+        // A stopped routine's condition may reach into a destroyed component: never ask it.
         if (!routines_.contains(w.routine)) continue;
         const bool due = w.condition ? w.condition() : clock_.frameCount() > w.frame;
         if (due)
-            waited.push_back({w.since, w.seq, w.routine, w.token});
+            dueWaited_.push_back({w.since, w.seq, w.routine, w.token});
         else
             waiters_.push_back(std::move(w));
     }
+    waiting_.clear();
 
+    // Each source is already in (due, seq) order, so merging them keeps the whole step in order
+    // without a sort.
     auto before = [](const Due& a, const Due& b) { return b > a; };
-    std::vector<Due> timed, ready;
-    timed.reserve(game.size() + real.size());
-    std::merge(game.begin(), game.end(), real.begin(), real.end(), std::back_inserter(timed), before);
-    ready.reserve(timed.size() + waited.size());
-    std::merge(timed.begin(), timed.end(), waited.begin(), waited.end(), std::back_inserter(ready), before);
+    const std::vector<Due>* ready = &dueWaited_;
+    if (!dueGame_.empty() || !dueReal_.empty()) {
+        dueTimed_.clear();
+        std::merge(dueGame_.begin(), dueGame_.end(), dueReal_.begin(), dueReal_.end(), std::back_inserter(dueTimed_),
+                   before);
+        dueReady_.clear();
+        std::merge(dueTimed_.begin(), dueTimed_.end(), dueWaited_.begin(), dueWaited_.end(),
+                   std::back_inserter(dueReady_), before);
+        ready = &dueReady_;
+    }
 
-    for (const Due& item : ready) {
+    for (const Due& item : *ready) {
         if (item.routine == 0) {
             auto call = calls_.find(item.seq);
             if (call == calls_.end()) continue;  // cancelled
@@ -196,4 +206,5 @@ void Scheduler::runDue() {
         }
     }
 }
+
 }  // namespace cardgame

@@ -87,6 +87,8 @@ private:
     Queue gameQueue_;
     Queue realQueue_;
     std::vector<Waiter> waiters_;
+    std::vector<Waiter> waiting_;
+    std::vector<Due> dueGame_, dueReal_, dueWaited_, dueTimed_, dueReady_;
     std::unordered_map<uint64_t, Call> calls_;
     // Per owner, the calls it scheduled. Fired calls leave stale entries that are dropped lazily, so
     // firing stays O(1) however many calls one component has pending.

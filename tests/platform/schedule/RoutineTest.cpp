@@ -100,6 +100,28 @@ TEST(Routine, AnErrorInsideARoutineReachesTheFrame) {
     EXPECT_EQ(world->scheduler().routineCount(), 0u);
 }
 
+TEST(Routine, AStoppedRoutinesConditionIsNeverAskedAgain) {
+    auto checks = std::make_shared<int>(0);
+    class Waiter : public Component {
+    public:
+        std::shared_ptr<int> checks;
+        explicit Waiter(std::shared_ptr<int> c) : checks(std::move(c)) {}
+        Routine run() {
+            co_await waitUntil([this] { return ++*checks < 0; });
+        }
+    };
+    World world;
+    GameObject& object = world.object();
+    Waiter& w = object.addComponent<Waiter>(checks);
+    w.startRoutine(w.run());
+    world.frames(2);
+    const int before = *checks;
+    EXPECT_GT(before, 0);
+    world->destroy(Ref<GameObject>(object));
+    world.frames(3);
+    EXPECT_EQ(*checks, before);
+}
+
 TEST(Routine, ARoutineMayStopItself) {
     class SelfStopper : public Component {
     public:
