@@ -117,7 +117,7 @@ TEST(Routine, AStoppedRoutinesConditionIsNeverAskedAgain) {
     world.frames(2);
     const int before = *checks;
     EXPECT_GT(before, 0);
-    world->destroy(Ref<GameObject>(object));
+    world->destroyNow(Ref<GameObject>(object));
     world.frames(3);
     EXPECT_EQ(*checks, before);
 }
