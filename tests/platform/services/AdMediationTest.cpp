@@ -7,6 +7,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/device/Reachability.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/World.h"
 
 namespace cardgame {
@@ -150,6 +151,34 @@ TEST_F(AdMediationTest, SkippingARewardedVideoEarnsNothingAndTheCloseControlWait
     world.run(20);
     EXPECT_EQ(events, (std::vector<std::string>{"Rewarded displayed " + kUnit, "Rewarded paid " + kUnit,
                                                 "Rewarded hidden " + kUnit}));
+}
+
+TEST(AdMediationWindow, InTheWindowTheAdvertWaitsForItsCloseControl) {
+    RuntimeOptions options = online();
+    options.headless = false;
+    World world(options);
+    AdMediation& ads = world->service<AdMediation>();
+    ads.setSdkKey(std::string(86, 'k'));
+    int hidden = 0;
+    ads.events(AdFormat::Interstitial).hidden.add([&](const std::string&, const AdInfo&) { ++hidden; });
+    ads.initializeSdk();
+    world.run(0.6);
+    ads.loadAd(AdFormat::Interstitial, kUnit);
+    world.run(1.6);
+    ads.showAd(AdFormat::Interstitial, kUnit);
+    world.run(1);
+    Ref<GameObject> close = world->findByName("Adverts/FullScreenAd/Close");
+    EXPECT_FALSE(close) << "no close control during the countdown";
+    EXPECT_EQ(world->findByName("Adverts/FullScreenAd/Countdown")->getComponent<Text>()->text, "Close in 4 s");
+    world.run(ads.behaviour().interstitialSeconds + 10);
+    ASSERT_TRUE(ads.showing()) << "it stays until the player closes it";
+    close = world->findByName("Adverts/FullScreenAd/Close");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(close->getComponent<Button>()->click());
+    EXPECT_FALSE(ads.showing());
+    world.frames(1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(world->findByName("Adverts/FullScreenAd"));
 }
 
 TEST_F(AdMediationTest, ShowingWhatIsNotReadyOrOverAnotherAdvertFailsToDisplay) {
