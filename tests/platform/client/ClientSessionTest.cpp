@@ -16,6 +16,7 @@
 #include "platform/client/ClientTestScene.h"
 #include "platform/client/SdlAudioBackend.h"
 #include "platform/device/ScreenOrientation.h"
+#include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -57,7 +58,7 @@ SDL_Event mouseButton(Uint32 type, Vec2 at) {
 
 // The real client loop, in this process, on SDL's offscreen video driver and silent audio driver: a
 // click on a button, typing into a field, the window losing and regaining focus, the game turning the
-// screen to portrait, and closing the window.
+// screen to portrait, Alt+Enter, and closing the window.
 TEST(ClientSession, PlayerInputFocusOrientationAndClosingReachTheGame) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -72,6 +73,7 @@ TEST(ClientSession, PlayerInputFocusOrientationAndClosingReachTheGame) {
     bool speakers = false;
     Vec2 portraitWindow{0}, portraitScreen{0};
     std::string shopName;
+    bool fullscreen = false, returnReachedGame = true;
     std::thread refocus;
 
     client::ClientOptions options;
@@ -115,8 +117,20 @@ TEST(ClientSession, PlayerInputFocusOrientationAndClosingReachTheGame) {
                 SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
                 portraitWindow = Vec2(w, h);
                 portraitScreen = runtime.service<Screen>().size();
+                SDL_Event key{};
+                key.type = SDL_KEYDOWN;
+                key.key.state = SDL_PRESSED;
+                key.key.keysym.sym = SDLK_RETURN;
+                key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+                key.key.keysym.mod = KMOD_LALT;
+                key.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+                push(key);
             }
             if (frame == 14) {
+                fullscreen = SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN;
+                returnReachedGame = runtime.service<Input>().keyHeld("Return");
+            }
+            if (frame == 15) {
                 SDL_Event quit{};
                 quit.type = SDL_QUIT;
                 push(quit);
@@ -136,6 +150,8 @@ TEST(ClientSession, PlayerInputFocusOrientationAndClosingReachTheGame) {
     EXPECT_EQ(shopName, "My card shop!") << "a press on the field, then typing";
     EXPECT_TRUE(speakers) << "the game played through SDL, not the recorder";
     EXPECT_EQ(resumedAt, pausedAt + 1) << "no frame runs while the window is in the background";
+    EXPECT_TRUE(fullscreen) << "Alt+Enter";
+    EXPECT_FALSE(returnReachedGame) << "Alt+Enter belongs to the window, not the game";
     EXPECT_EQ(portraitWindow, Vec2(405, 720)) << "the window keeps its height and turns 9:16";
     EXPECT_EQ(portraitScreen, Vec2(405, 720)) << "the layout follows the window";
     std::vector<std::string> lifecycle;
