@@ -37,17 +37,21 @@ PlayCommand::PlayCommand(CLI::App& app) {
     command_->add_flag("--headless", headless_, "no window: run on the virtual clock for --seconds");
     command_->add_option("--seconds", seconds_, "with --headless: how long to run, in game seconds");
     auto* windowed = command_->add_flag("--windowed", windowed_, "play in a window (the default)");
-    auto* fullscreen = command_->add_flag("--fullscreen", fullscreen_, "play full screen (Alt+Enter toggles)");
+    auto* fullscreen =
+        command_->add_flag("--fullscreen", fullscreen_, "play full screen (Alt+Enter toggles)");
     windowed->excludes(fullscreen);
-    command_->add_option("--resolution", resolution_, "window size WxH (default 1280x720); with --fullscreen, the display mode");
+    command_->add_option("--resolution", resolution_,
+                         "window size WxH (default 1280x720); with --fullscreen, the display mode");
     command_->add_option("--scene", scene_, "start at this build index (for development)");
-    command_->add_option("--data-dir", dataDir_, "where saved settings live (default: the user's data directory)");
+    command_->add_option("--data-dir", dataDir_,
+                         "where saved settings live (default: the user's data directory)");
     command_->add_flag("--offline", offline_, "the internet is not reachable");
-    command_->add_option("--seed", seed_, "seed of the game's random numbers")->each([this](const std::string&) {
-        seedGiven_ = true;
-    });
-    command_->add_flag("--print-fps", printFps_, "print the frame-time median, 95th and 99th percentile at exit");
-    command_->add_option("--screenshot", screenshot_, "render --frames frames, write the last to this PNG and exit");
+    command_->add_option("--seed", seed_, "seed of the game's random numbers")
+        ->each([this](const std::string&) { seedGiven_ = true; });
+    command_->add_flag("--print-fps", printFps_,
+                       "print the frame-time median, 95th and 99th percentile at exit");
+    command_->add_option("--screenshot", screenshot_,
+                         "render --frames frames, write the last to this PNG and exit");
     command_->add_option("--frames", frames_, "with --screenshot: how many frames to render first")
         ->check(CLI::PositiveNumber);
 }
@@ -59,7 +63,8 @@ int PlayCommand::run() const {
 
 namespace {
 
-RuntimeOptions runtimeOptions(bool headless, const std::string& dataDir, bool offline, bool seedGiven, uint64_t seed) {
+RuntimeOptions runtimeOptions(bool headless, const std::string& dataDir, bool offline, bool seedGiven,
+                              uint64_t seed) {
     RuntimeOptions options;
     options.headless = headless;
     options.echoLog = true;
@@ -79,7 +84,8 @@ void loadFirstScene(Runtime& runtime, int scene) {
 double percentile(std::vector<double> samples, double p) {
     if (samples.empty()) return 0;
     std::sort(samples.begin(), samples.end());
-    const size_t rank = static_cast<size_t>(std::max(1.0, std::ceil(p / 100.0 * static_cast<double>(samples.size()))));
+    const size_t rank =
+        static_cast<size_t>(std::max(1.0, std::ceil(p / 100.0 * static_cast<double>(samples.size()))));
     return samples[std::min(rank, samples.size()) - 1];
 }
 
@@ -105,8 +111,9 @@ int PlayCommand::runHeadless() const {
                 static_cast<unsigned long long>(runtime.clock().frameCount()), runtime.clock().time(),
                 runtime.sceneIndex(), runtime.sceneList().name(runtime.sceneIndex()).c_str());
     if (printFps_)
-        std::printf("frame time over %zu headless frames: median %.3f ms, 95th %.3f ms, 99th %.3f ms\n", work.size(),
-                    percentile(work, 50) * 1e3, percentile(work, 95) * 1e3, percentile(work, 99) * 1e3);
+        std::printf("frame time over %zu headless frames: median %.3f ms, 95th %.3f ms, 99th %.3f ms\n",
+                    work.size(), percentile(work, 50) * 1e3, percentile(work, 95) * 1e3,
+                    percentile(work, 99) * 1e3);
     return 0;
 }
 
@@ -127,7 +134,8 @@ int PlayCommand::runWindow() const {
     try {
         return client::runClient(runtime, options, [this](Runtime& r) { loadFirstScene(r, scene_); });
     } catch (const std::exception& e) {
-        throw std::runtime_error(std::string(e.what()) + "\n(`cardgame play --headless` runs without a window)");
+        throw std::runtime_error(std::string(e.what()) +
+                                 "\n(`cardgame play --headless` runs without a window)");
     }
 #else
     std::fprintf(stderr, "cardgame: this build has no window (CARDGAME_CLIENT is off); running headless.\n");

@@ -9,14 +9,14 @@ namespace cardgame {
 
 // `cardgame play`: the game in a window, or headless with --headless.
 class PlayCommand {
-public:
+  public:
     // Adds the subcommand and its flags to the application's command line.
     explicit PlayCommand(CLI::App& app);
 
     bool selected() const { return command_->parsed(); }
     int run() const;
 
-private:
+  private:
     int runHeadless() const;
     int runWindow() const;
 

@@ -24,7 +24,7 @@ namespace cardgame::client {
 namespace {
 
 class Session {
-public:
+  public:
     Session(Runtime& runtime, const ClientOptions& options)
         : runtime_(runtime),
           options_(options),
@@ -38,7 +38,7 @@ public:
 
     int run();
 
-private:
+  private:
     static WindowOptions windowOptions(const ClientOptions& options) {
         WindowOptions w = options.window;
         if (!options.screenshot.empty()) {
@@ -137,7 +137,8 @@ void Session::handle(const SDL_Event& event) {
             closed_ = true;
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) && !event.key.repeat) {
+            if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) &&
+                !event.key.repeat) {
                 window_.toggleFullscreen();
                 return;
             }

@@ -1,10 +1,10 @@
 #include "platform/client/ClientTestScene.h"
 
+#include "platform/device/ToastService.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Sky.h"
-#include "platform/device/ToastService.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Button.h"
@@ -20,8 +20,8 @@ namespace cardgame::client {
 
 namespace {
 
-GameObject& mesh(Runtime& runtime, const char* name, MeshShape shape, const Vec4& colour, const Vec3& position,
-                 const Vec3& scale = Vec3(1)) {
+GameObject& mesh(Runtime& runtime, const char* name, MeshShape shape, const Vec4& colour,
+                 const Vec3& position, const Vec3& scale = Vec3(1)) {
     GameObject& object = runtime.createObject(name);
     object.addComponent<MeshRenderer>(shape, colour);
     object.transform().setPosition(position);
@@ -30,7 +30,8 @@ GameObject& mesh(Runtime& runtime, const char* name, MeshShape shape, const Vec4
 }
 
 // A widget pinned by its pivot to the same point of its parent, `position` canvas units away.
-GameObject& widget(Runtime& runtime, const char* name, GameObject& parent, Vec2 corner, Vec2 position, Vec2 size) {
+GameObject& widget(Runtime& runtime, const char* name, GameObject& parent, Vec2 corner, Vec2 position,
+                   Vec2 size) {
     GameObject& object = runtime.createObject(name, &parent);
     RectTransform& rect = object.addComponent<RectTransform>();
     rect.setAnchors(corner, corner);
@@ -114,7 +115,8 @@ void buildTestScene(Runtime& runtime) {
     sun.transform().setEulerAngles({50, 30, 0});
     sun.addComponent<Light>().colour = {1, 0.96f, 0.9f, 1};
 
-    runtime.createObject("Sky").addComponent<Sky>(SkyMaterial::blended("sky day", "sky sunset", 0.3f, "Day to sunset"));
+    runtime.createObject("Sky").addComponent<Sky>(
+        SkyMaterial::blended("sky day", "sky sunset", 0.3f, "Day to sunset"));
 
     GameObject& floor = mesh(runtime, "Floor", MeshShape::Plane, {1, 1, 1, 1}, {0, 0, 2}, {14, 1, 10});
     floor.getComponent<MeshRenderer>()->texture = "wood floor";
@@ -126,11 +128,13 @@ void buildTestScene(Runtime& runtime) {
     sphere.addComponent<Outline>(Vec4(1, 0.45f, 0, 1), 5);
     mesh(runtime, "Capsule", MeshShape::Capsule, {0.8f, 0.3f, 0.85f, 1}, {4, 1, 0});
 
-    GameObject& crate = mesh(runtime, "Crate", MeshShape::Box, {1, 1, 1, 1}, {-1, 0.4f, 3}, {0.8f, 0.8f, 0.8f});
+    GameObject& crate =
+        mesh(runtime, "Crate", MeshShape::Box, {1, 1, 1, 1}, {-1, 0.4f, 3}, {0.8f, 0.8f, 0.8f});
     crate.getComponent<MeshRenderer>()->texture = "cardboard box";
     crate.transform().setEulerAngles({0, 25, 0});
     // A card face: a plane stood up to face the camera.
-    GameObject& card = mesh(runtime, "Card", MeshShape::Plane, {1, 1, 1, 1}, {1.5f, 0.9f, 3}, {1.2f, 1, 1.6f});
+    GameObject& card =
+        mesh(runtime, "Card", MeshShape::Plane, {1, 1, 1, 1}, {1.5f, 0.9f, 3}, {1.2f, 1, 1.6f});
     card.getComponent<MeshRenderer>()->texture = "card 7";
     card.transform().setEulerAngles({-90, 0, 0});
     mesh(runtime, "Glass", MeshShape::Box, {0.6f, 0.9f, 1, 0.4f}, {3.2f, 0.6f, 2.5f}, {1, 1.2f, 0.1f});
@@ -146,6 +150,8 @@ void buildTestScene(Runtime& runtime) {
     buildWidgets(runtime);
 }
 
-void addTestScene(Runtime& runtime) { runtime.sceneList().add(kTestSceneIndex, "Client test", buildTestScene); }
+void addTestScene(Runtime& runtime) {
+    runtime.sceneList().add(kTestSceneIndex, "Client test", buildTestScene);
+}
 
 }  // namespace cardgame::client

@@ -17,12 +17,13 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kMaxSeconds = 8;
 
 bool has(const std::string& lower, std::initializer_list<std::string_view> words) {
-    return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return lower.find(w) != std::string::npos; });
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view w) { return lower.find(w) != std::string::npos; });
 }
 
 // Deterministic noise and choices from the name's hash.
 class Dice {
-public:
+  public:
     explicit Dice(uint64_t seed) : state_(seed | 1) {}
     double unit() {
         state_ ^= state_ << 13;
@@ -32,7 +33,7 @@ public:
     }
     int pick(int count) { return std::min(count - 1, static_cast<int>(unit() * count)); }
 
-private:
+  private:
     uint64_t state_;
 };
 
@@ -46,9 +47,12 @@ double pentatonic(double base, int step) {
 double wave(int shape, double phase) {
     const double s = std::sin(phase);
     switch (shape) {
-        case 1: return 0.6 * s + 0.25 * std::sin(2 * phase) + 0.15 * std::sin(3 * phase);  // reedy
-        case 2: return std::asin(s) * 2 / std::numbers::pi;                              // triangle
-        default: return s;
+        case 1:
+            return 0.6 * s + 0.25 * std::sin(2 * phase) + 0.15 * std::sin(3 * phase);  // reedy
+        case 2:
+            return std::asin(s) * 2 / std::numbers::pi;  // triangle
+        default:
+            return s;
     }
 }
 
@@ -56,13 +60,16 @@ double wave(int shape, double phase) {
 
 SoundRecipe recipeFor(std::string_view clipName) {
     std::string lower(clipName);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (has(lower, {"music", "bgm", "theme", "ambient", "loop"})) return SoundRecipe::Pad;
     if (has(lower, {"click", "btn", "button", "tap", "pop"})) return SoundRecipe::Click;
     if (has(lower, {"win", "complete", "success", "level", "unlock"})) return SoundRecipe::Fanfare;
     if (has(lower, {"error", "fail", "wrong", "lose", "deny"})) return SoundRecipe::Buzz;
-    if (has(lower, {"coin", "cash", "money", "buy", "sell", "pay", "reward", "scan"})) return SoundRecipe::Chime;
-    if (has(lower, {"whoosh", "throw", "swipe", "door", "open", "close", "fly", "slide"})) return SoundRecipe::Whoosh;
+    if (has(lower, {"coin", "cash", "money", "buy", "sell", "pay", "reward", "scan"}))
+        return SoundRecipe::Chime;
+    if (has(lower, {"whoosh", "throw", "swipe", "door", "open", "close", "fly", "slide"}))
+        return SoundRecipe::Whoosh;
     if (has(lower, {"step", "foot", "drop", "place", "put"})) return SoundRecipe::Thud;
     return SoundRecipe::Tone;
 }
@@ -74,14 +81,30 @@ std::vector<float> synthesizeClip(std::string_view clipName, double length, int 
 
     double seconds = 0;
     switch (recipe) {
-        case SoundRecipe::Click: seconds = 0.05 + 0.04 * dice.unit(); break;
-        case SoundRecipe::Chime: seconds = 0.45; break;
-        case SoundRecipe::Fanfare: seconds = 0.9; break;
-        case SoundRecipe::Buzz: seconds = 0.35; break;
-        case SoundRecipe::Whoosh: seconds = 0.3 + 0.2 * dice.unit(); break;
-        case SoundRecipe::Thud: seconds = 0.15; break;
-        case SoundRecipe::Pad: seconds = 4; break;
-        case SoundRecipe::Tone: seconds = 0.25; break;
+        case SoundRecipe::Click:
+            seconds = 0.05 + 0.04 * dice.unit();
+            break;
+        case SoundRecipe::Chime:
+            seconds = 0.45;
+            break;
+        case SoundRecipe::Fanfare:
+            seconds = 0.9;
+            break;
+        case SoundRecipe::Buzz:
+            seconds = 0.35;
+            break;
+        case SoundRecipe::Whoosh:
+            seconds = 0.3 + 0.2 * dice.unit();
+            break;
+        case SoundRecipe::Thud:
+            seconds = 0.15;
+            break;
+        case SoundRecipe::Pad:
+            seconds = 4;
+            break;
+        case SoundRecipe::Tone:
+            seconds = 0.25;
+            break;
     }
     // Pads fill their clip; short cues keep their own length within a clip that names one.
     if (length > 0) seconds = recipe == SoundRecipe::Pad ? length : std::min(seconds, length);
@@ -98,7 +121,8 @@ std::vector<float> synthesizeClip(std::string_view clipName, double length, int 
             const double pitch = 1800 + 2400 * dice.unit();
             for (size_t i = 0; i < count; ++i) {
                 const double t = sample(i), env = std::exp(-t * 90);
-                out[i] = static_cast<float>(env * (0.6 * std::sin(kTwoPi * pitch * t) + 0.4 * (dice.unit() * 2 - 1)));
+                out[i] = static_cast<float>(
+                    env * (0.6 * std::sin(kTwoPi * pitch * t) + 0.4 * (dice.unit() * 2 - 1)));
             }
             break;
         }
@@ -113,7 +137,8 @@ std::vector<float> synthesizeClip(std::string_view clipName, double length, int 
                 const size_t start = static_cast<size_t>(n * gap * rate);
                 for (size_t i = start; i < count; ++i) {
                     const double t = sample(i - start);
-                    const double v = std::exp(-t * 7) * std::sin(kTwoPi * f * t) + 0.3 * std::exp(-t * 16) * std::sin(kTwoPi * f * 3 * t);
+                    const double v = std::exp(-t * 7) * std::sin(kTwoPi * f * t) +
+                                     0.3 * std::exp(-t * 16) * std::sin(kTwoPi * f * 3 * t);
                     out[i] += static_cast<float>(0.45 * v);
                 }
             }
@@ -123,7 +148,8 @@ std::vector<float> synthesizeClip(std::string_view clipName, double length, int 
             for (size_t i = 0; i < count; ++i) {
                 const double t = sample(i), f = base * 0.5 * (1 - 0.3 * t / seconds);
                 const double square = std::sin(kTwoPi * f * t) > 0 ? 1 : -1;
-                out[i] = static_cast<float>(0.35 * square * std::min(1.0, (seconds - t) * 20) * std::min(1.0, t * 200));
+                out[i] = static_cast<float>(0.35 * square * std::min(1.0, (seconds - t) * 20) *
+                                            std::min(1.0, t * 200));
             }
             break;
         }
@@ -169,7 +195,8 @@ std::vector<float> synthesizeClip(std::string_view clipName, double length, int 
             const double f = pentatonic(base, 3 + dice.pick(8));
             for (size_t i = 0; i < count; ++i) {
                 const double t = sample(i);
-                const double env = std::min(1.0, t * 300) * std::exp(-t * 9) * std::min(1.0, (seconds - t) * 60);
+                const double env =
+                    std::min(1.0, t * 300) * std::exp(-t * 9) * std::min(1.0, (seconds - t) * 60);
                 out[i] = static_cast<float>(0.5 * env * wave(shape, kTwoPi * f * t));
             }
             break;

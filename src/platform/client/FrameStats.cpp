@@ -18,7 +18,8 @@ double FrameStats::percentile(double p) const {
 std::string FrameStats::summary(const std::string& label) const {
     const double median = percentile(50);
     char line[256];
-    std::snprintf(line, sizeof line, "%s over %zu frames: median %.2f ms, 95th %.2f ms, 99th %.2f ms (%.0f fps at the median)",
+    std::snprintf(line, sizeof line,
+                  "%s over %zu frames: median %.2f ms, 95th %.2f ms, 99th %.2f ms (%.0f fps at the median)",
                   label.c_str(), samples_.size(), median * 1e3, percentile(95) * 1e3, percentile(99) * 1e3,
                   median > 0 ? 1.0 / median : 0.0);
     return line;

@@ -7,7 +7,7 @@ namespace cardgame::client {
 
 // A shape's triangles on the GPU: position (0), normal (1) and texture coordinate (2).
 class GlMesh {
-public:
+  public:
     explicit GlMesh(const ShapeMesh& mesh);
     ~GlMesh();
     GlMesh(const GlMesh&) = delete;
@@ -17,7 +17,7 @@ public:
     Vec3 boundsMin() const { return min_; }
     Vec3 boundsMax() const { return max_; }
 
-private:
+  private:
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     GLsizei count_ = 0;
     Vec3 min_, max_;

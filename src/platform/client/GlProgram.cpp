@@ -17,7 +17,8 @@ GLuint compile(const char* name, GLenum stage, const char* source) {
         char log[2048] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
         glDeleteShader(shader);
-        throw std::runtime_error(std::string("shader ") + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+        throw std::runtime_error(std::string("shader ") + name +
+                                 (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                                  " does not compile: " + log);
     }
     return shader;
@@ -44,7 +45,9 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
     }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(program_); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(program_);
+}
 
 void GlProgram::set(const char* name, const Mat4& m) const {
     glUniformMatrix4fv(uniform(name), 1, GL_FALSE, glm::value_ptr(m));

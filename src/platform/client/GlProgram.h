@@ -9,7 +9,7 @@ namespace cardgame::client {
 
 // A linked vertex + fragment shader program. Throws with the compiler's log when a stage fails.
 class GlProgram {
-public:
+  public:
     GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -25,7 +25,7 @@ public:
     void set(const char* name, const Mat4& m) const;
     void set(const char* name, const glm::mat3& m) const;
 
-private:
+  private:
     GLuint program_ = 0;
 };
 

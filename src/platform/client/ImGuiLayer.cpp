@@ -22,8 +22,8 @@ ImGuiLayer::ImGuiLayer(Window& window) {
     // Latin with its extensions, punctuation and the currency signs prices are written with.
     ImFontGlyphRangesBuilder ranges;
     ranges.AddRanges(io.Fonts->GetGlyphRangesDefault());
-    static constexpr ImWchar kExtra[] = {0x0100, 0x017F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF,
-                                         0x2600, 0x26FF, 0};
+    static constexpr ImWchar kExtra[] = {0x0100, 0x017F, 0x2000, 0x206F, 0x20A0, 0x20CF,
+                                         0x2190, 0x21FF, 0x2600, 0x26FF, 0};
     ranges.AddRanges(kExtra);
     ImVector<ImWchar> glyphs;
     ranges.BuildRanges(&glyphs);
@@ -54,7 +54,9 @@ ImGuiLayer::~ImGuiLayer() {
     ImGui::DestroyContext();
 }
 
-void ImGuiLayer::processEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+void ImGuiLayer::processEvent(const SDL_Event& event) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
 
 void ImGuiLayer::beginFrame() {
     ImGui_ImplOpenGL3_NewFrame();
@@ -67,7 +69,9 @@ void ImGuiLayer::endFrame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-ImDrawList* ImGuiLayer::drawList() const { return ImGui::GetForegroundDrawList(); }
+ImDrawList* ImGuiLayer::drawList() const {
+    return ImGui::GetForegroundDrawList();
+}
 
 unsigned int ImGuiLayer::fontAtlas() const {
     return static_cast<unsigned int>(reinterpret_cast<intptr_t>(ImGui::GetIO().Fonts->TexID));

@@ -13,7 +13,7 @@ class Window;
 // Dear ImGui over the window: the SDL2 and OpenGL3 backends and the game's TrueType font. Widgets are
 // painted into its draw lists and rendered after the scene.
 class ImGuiLayer {
-public:
+  public:
     // The font the widgets are drawn in, from the DejaVu package.
     static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     // Glyphs are rasterised this large and scaled down, so big titles stay sharp.
@@ -36,7 +36,7 @@ public:
     // The GL texture holding the font's glyphs.
     unsigned int fontAtlas() const;
 
-private:
+  private:
     ImFont* font_ = nullptr;
     bool fontFromPackage_ = false;
 };

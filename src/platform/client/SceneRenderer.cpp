@@ -177,7 +177,8 @@ SceneRenderer::SceneRenderer()
       maskProgram_("outline mask", kMeshVertex, kMaskFragment),
       spreadProgram_("outline spread", kFullscreenVertex, kSpreadFragment),
       outlineProgram_("outline", kFullscreenVertex, kOutlineFragment) {
-    for (int i = 0; i < 6; ++i) meshes_[i] = std::make_unique<GlMesh>(ShapeMesh::build(static_cast<MeshShape>(i)));
+    for (int i = 0; i < 6; ++i)
+        meshes_[i] = std::make_unique<GlMesh>(ShapeMesh::build(static_cast<MeshShape>(i)));
     glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -281,8 +282,10 @@ void SceneRenderer::drawMeshes(const Runtime& runtime, const Mat4& viewProj) {
 
     auto draw = [&](const Item& item) {
         const MeshRenderer& mesh = *item.mesh;
-        if (mesh.shape == MeshShape::Plane) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
+        if (mesh.shape == MeshShape::Plane)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
         meshProgram_.set("uModel", item.model);
         meshProgram_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
         meshProgram_.set("uColour", mesh.colour);
@@ -301,7 +304,8 @@ void SceneRenderer::drawMeshes(const Runtime& runtime, const Mat4& viewProj) {
     for (const Item& item : items_)
         if (item.mesh->colour.w < 1) clear.push_back(&item);
     if (clear.empty()) return;
-    std::stable_sort(clear.begin(), clear.end(), [](const Item* a, const Item* b) { return a->depth > b->depth; });
+    std::stable_sort(clear.begin(), clear.end(),
+                     [](const Item* a, const Item* b) { return a->depth > b->depth; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -318,7 +322,8 @@ void SceneRenderer::ensureOutlineTargets(int width, int height) {
         if (!texture) glGenTextures(1, &texture);
         if (!fbo) glGenFramebuffers(1, &fbo);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32UI, width, height, 0, GL_RGBA_INTEGER, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32UI, width, height, 0, GL_RGBA_INTEGER, GL_UNSIGNED_INT,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -381,7 +386,8 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
     maskProgram_.set("uViewProj", viewProj);
     for (const Item& item : items_) {
         if (item.outlineWidth <= 0) continue;
-        const int width = std::clamp(static_cast<int>(std::lround(item.outlineWidth * std::max(scale, 0.5f))), 1, radius);
+        const int width =
+            std::clamp(static_cast<int>(std::lround(item.outlineWidth * std::max(scale, 0.5f))), 1, radius);
         maskProgram_.set("uModel", item.model);
         glUniform1ui(maskProgram_.uniform("uPackedColour"), packColour(item.outlineColour));
         glUniform1ui(maskProgram_.uniform("uWidth"), static_cast<GLuint>(width));

@@ -21,7 +21,7 @@ namespace cardgame::client {
 // Draws the scene the game describes: the sky, every drawn mesh lit by the main light, and the outline
 // highlights as coloured silhouettes.
 class SceneRenderer {
-public:
+  public:
     SceneRenderer();
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -32,7 +32,9 @@ public:
     // Pictures painted from names, shared with the widgets.
     TextureCache& textures() { return textures_; }
     // 3D text labels are drawn (after the meshes, before the outlines) once the font is known.
-    void useFont(const ImFont& font, GLuint atlas) { text3d_ = std::make_unique<Text3DRenderer>(font, atlas); }
+    void useFont(const ImFont& font, GLuint atlas) {
+        text3d_ = std::make_unique<Text3DRenderer>(font, atlas);
+    }
 
     // What a sky-less scene clears to.
     static constexpr Vec4 kBackground{0.09f, 0.10f, 0.13f, 1};
@@ -40,7 +42,7 @@ public:
     static constexpr float kReferenceHeight = 720;
     static constexpr int kMaxOutlinePixels = 16;
 
-private:
+  private:
     struct Item {
         const MeshRenderer* mesh;
         Mat4 model;

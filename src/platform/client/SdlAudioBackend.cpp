@@ -13,13 +13,13 @@ namespace cardgame::client {
 namespace {
 
 class DeviceLock {
-public:
+  public:
     explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
     ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
 
-private:
+  private:
     SDL_AudioDeviceID device_;
 };
 
@@ -89,7 +89,9 @@ void SdlAudioBackend::setGlobalMute(bool muted) {
     globalMute_ = muted;
 }
 
-void SdlAudioBackend::setPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+void SdlAudioBackend::setPaused(bool paused) {
+    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
 
 size_t SdlAudioBackend::voiceCount() const {
     DeviceLock lock(device_);
@@ -97,7 +99,8 @@ size_t SdlAudioBackend::voiceCount() const {
 }
 
 void SdlAudioBackend::callback(void* self, uint8_t* stream, int bytes) {
-    static_cast<SdlAudioBackend*>(self)->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+    static_cast<SdlAudioBackend*>(self)->mix(reinterpret_cast<float*>(stream),
+                                             bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 // Runs on SDL's audio thread with the device lock held.

@@ -14,7 +14,7 @@ namespace cardgame::client {
 // on SDL's audio thread; the frame thread starts, stops and turns them up or down under the device
 // lock.
 class SdlAudioBackend : public AudioBackend {
-public:
+  public:
     static constexpr int kSampleRate = 48000;
 
     // Null (and a line on stderr) when there is no audio device; the game then stays on the recorder.
@@ -33,7 +33,7 @@ public:
     // The application in the background: the device stops and voices wait where they are.
     void setPaused(bool paused);
 
-private:
+  private:
     struct Voice {
         VoiceId id;
         std::shared_ptr<const std::vector<float>> samples;
@@ -51,7 +51,8 @@ private:
     uint32_t device_;
     std::vector<Voice> voices_;  // guarded by the device lock
     bool globalMute_ = false;    // guarded by the device lock
-    std::map<std::pair<std::string, double>, std::shared_ptr<const std::vector<float>>> clips_;  // frame thread
+    std::map<std::pair<std::string, double>, std::shared_ptr<const std::vector<float>>>
+        clips_;  // frame thread
 };
 
 }  // namespace cardgame::client

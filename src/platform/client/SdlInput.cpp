@@ -7,19 +7,23 @@
 
 namespace cardgame::client {
 
-Vec2 SdlInput::toScreenPoint(Vec2 windowPoint, const Viewport& viewport, Vec2 pixelsPerPoint, int drawableHeight) {
+Vec2 SdlInput::toScreenPoint(Vec2 windowPoint, const Viewport& viewport, Vec2 pixelsPerPoint,
+                             int drawableHeight) {
     const Vec2 pixel = windowPoint * pixelsPerPoint;
     // The viewport counts from the bottom left, screen points from its top left.
     const float top = static_cast<float>(drawableHeight - viewport.y - viewport.height);
     return {pixel.x - static_cast<float>(viewport.x), pixel.y - top};
 }
 
-void SdlInput::handle(const SDL_Event& event, const Viewport& viewport, Vec2 pixelsPerPoint, int drawableHeight) {
+void SdlInput::handle(const SDL_Event& event, const Viewport& viewport, Vec2 pixelsPerPoint,
+                      int drawableHeight) {
     auto point = [&](int x, int y) {
-        return toScreenPoint(Vec2(static_cast<float>(x), static_cast<float>(y)), viewport, pixelsPerPoint, drawableHeight);
+        return toScreenPoint(Vec2(static_cast<float>(x), static_cast<float>(y)), viewport, pixelsPerPoint,
+                             drawableHeight);
     };
     auto inside = [&](Vec2 p) {
-        return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(viewport.width) && p.y < static_cast<float>(viewport.height);
+        return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(viewport.width) &&
+               p.y < static_cast<float>(viewport.height);
     };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -39,7 +43,8 @@ void SdlInput::handle(const SDL_Event& event, const Viewport& viewport, Vec2 pix
             pressed_ = false;
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat) input_.pressKey(SDL_GetKeyName(event.key.keysym.sym));
+            if (!event.key.repeat)
+                input_.pressKey(SDL_GetKeyName(event.key.keysym.sym));
             else if (event.key.keysym.sym == SDLK_BACKSPACE) {
                 // Holding backspace keeps deleting, as in any text box.
                 input_.releaseKey("Backspace");

@@ -16,7 +16,7 @@ struct Viewport;
 // mouse events SDL makes from the first finger, so one pointer model serves both. Pointer positions
 // become screen points: pixels of the game's viewport from its top-left corner.
 class SdlInput {
-public:
+  public:
     explicit SdlInput(Input& input) : input_(input) {}
 
     // `pixelsPerPoint` turns window coordinates into drawable pixels (above one on high-density
@@ -25,9 +25,10 @@ public:
     // The window lost focus: everything held is let go.
     void releaseAll();
 
-    static Vec2 toScreenPoint(Vec2 windowPoint, const Viewport& viewport, Vec2 pixelsPerPoint, int drawableHeight);
+    static Vec2 toScreenPoint(Vec2 windowPoint, const Viewport& viewport, Vec2 pixelsPerPoint,
+                              int drawableHeight);
 
-private:
+  private:
     Input& input_;
     bool pressed_ = false;
 };

@@ -47,9 +47,11 @@ Text3DRenderer::Text3DRenderer(const ImFont& font, GLuint atlas)
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const auto stride = static_cast<GLsizei>(sizeof(GlyphVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GlyphVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(GlyphVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GlyphVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(GlyphVertex, uv)));
     glBindVertexArray(0);
 }
 
@@ -59,7 +61,8 @@ Text3DRenderer::~Text3DRenderer() {
 }
 
 // Local units, x right and y up, the block placed about the origin by the alignment.
-void Text3DRenderer::layOut(const std::string& text, float size, Vec2 align, std::vector<GlyphVertex>& out) const {
+void Text3DRenderer::layOut(const std::string& text, float size, Vec2 align,
+                            std::vector<GlyphVertex>& out) const {
     const float scale = size / font_.FontSize;
     struct Line {
         size_t begin, end;
@@ -69,7 +72,8 @@ void Text3DRenderer::layOut(const std::string& text, float size, Vec2 align, std
     size_t start = 0;
     while (true) {
         const size_t stop = std::min(text.find('\n', start), text.size());
-        lines.push_back({start, stop, font_.CalcTextSizeA(size, 1e9f, 0, text.data() + start, text.data() + stop).x});
+        lines.push_back(
+            {start, stop, font_.CalcTextSizeA(size, 1e9f, 0, text.data() + start, text.data() + stop).x});
         if (stop >= text.size()) break;
         start = stop + 1;
     }

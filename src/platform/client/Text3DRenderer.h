@@ -16,7 +16,7 @@ namespace cardgame::client {
 // Draws every Text3D label as glyph quads in its object's plane, in the widgets' font, depth-tested
 // against the scene so a shelf hides the label behind it.
 class Text3DRenderer {
-public:
+  public:
     // `atlas` is the GL texture of the font's glyph atlas.
     Text3DRenderer(const ImFont& font, GLuint atlas);
     ~Text3DRenderer();
@@ -25,7 +25,7 @@ public:
 
     void render(const Runtime& runtime, const Mat4& viewProj);
 
-private:
+  private:
     struct GlyphVertex {
         Vec3 position;
         Vec2 uv;

@@ -10,7 +10,7 @@ namespace cardgame::client {
 
 // GL textures painted from their names, made the first time a name is drawn and kept for the session.
 class TextureCache {
-public:
+  public:
     TextureCache() = default;
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -18,7 +18,7 @@ public:
 
     GLuint get(std::string_view name);
 
-private:
+  private:
     std::map<std::string, GLuint, std::less<>> textures_;
 };
 

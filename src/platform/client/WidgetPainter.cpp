@@ -26,7 +26,9 @@ ImU32 colourOf(const Vec4& c) {
                                                  std::clamp(c.z, 0.0f, 1.0f), std::clamp(c.w, 0.0f, 1.0f)));
 }
 
-ImVec2 im(Vec2 v) { return ImVec2(v.x, v.y); }
+ImVec2 im(Vec2 v) {
+    return ImVec2(v.x, v.y);
+}
 
 // The widget that shows the enabled control nearest above the topmost raycast target at the point.
 const Widget* hoveredGraphic(Runtime& runtime, Vec2 pointer) {
@@ -34,7 +36,8 @@ const Widget* hoveredGraphic(Runtime& runtime, Vec2 pointer) {
     if (!hit) return nullptr;
     for (const GameObject* o = &hit->gameObject(); o; o = o->transform().parent().get())
         for (auto& control : o->getComponents<Selectable>())
-            if (control->enabled()) return control->canInteract() && !control->pressed() ? control->shownBy().get() : nullptr;
+            if (control->enabled())
+                return control->canInteract() && !control->pressed() ? control->shownBy().get() : nullptr;
     return nullptr;
 }
 
@@ -43,7 +46,8 @@ void paintImage(ImDrawList& list, const Image& image, const WidgetDraw& draw, co
     const std::vector<UiVertex> triangles = image.fillTriangles(draw.quad);
     if (triangles.empty()) return;
     const bool pictured = !image.sprite.empty();
-    if (pictured) list.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(textures.get(image.sprite))));
+    if (pictured)
+        list.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(textures.get(image.sprite))));
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     const ImU32 col = colourOf(colour);
     const int count = static_cast<int>(triangles.size());
@@ -72,7 +76,9 @@ std::vector<Line> layOut(ImFont& font, float size, const std::string& text, bool
         const char* lineEnd = std::find(p, end, '\n');
         const char* s = p;
         do {
-            const char* cut = wrap && width > 0 ? font.CalcWordWrapPositionA(size / font.FontSize, s, lineEnd, width) : lineEnd;
+            const char* cut = wrap && width > 0
+                                  ? font.CalcWordWrapPositionA(size / font.FontSize, s, lineEnd, width)
+                                  : lineEnd;
             if (cut == s && s < lineEnd) cut = s + 1;  // a box narrower than one letter still shows it
             lines.push_back({s, cut, font.CalcTextSizeA(size, FLT_MAX, 0, s, cut).x});
             s = cut;
@@ -85,8 +91,8 @@ std::vector<Line> layOut(ImFont& font, float size, const std::string& text, bool
 }
 
 // `caret`: the text is the one being edited, and a caret blinks at its end.
-void paintText(ImDrawList& list, ImFont& font, const Text& text, const WidgetDraw& draw, const ScreenMapping& mapping,
-               const Vec4& colour, bool caret) {
+void paintText(ImDrawList& list, ImFont& font, const Text& text, const WidgetDraw& draw,
+               const ScreenMapping& mapping, const Vec4& colour, bool caret) {
     if (text.text.empty() && !caret) return;
     const UiRect box = draw.quad.bounds();
     const float pixels = text.fontSize * draw.pixelScale;
@@ -113,12 +119,14 @@ void paintText(ImDrawList& list, ImFont& font, const Text& text, const WidgetDra
 
 }  // namespace
 
-void WidgetPainter::paint(Runtime& runtime, ImDrawList& list, const ScreenMapping& mapping, Vec2 pointer, bool hover) {
+void WidgetPainter::paint(Runtime& runtime, ImDrawList& list, const ScreenMapping& mapping, Vec2 pointer,
+                          bool hover) {
     list.PushClipRect(im(mapping.toImGui({0, 0})), im(mapping.toImGui(mapping.size)), false);
     const Widget* lit = hover ? hoveredGraphic(runtime, pointer) : nullptr;
     // The field being edited shows a caret, on for half of every second.
     const Ref<InputField> editing = runtime.service<UiRaycaster>().focusedField();
-    const Text* caretText = editing && std::fmod(runtime.clock().realTime(), 1.0) < 0.5 ? editing->textComponent.get() : nullptr;
+    const Text* caretText =
+        editing && std::fmod(runtime.clock().realTime(), 1.0) < 0.5 ? editing->textComponent.get() : nullptr;
     for (const WidgetDraw& draw : widgetsInDrawOrder(runtime)) {
         const Widget* widget = draw.widget.get();
         if (!widget) continue;
@@ -146,13 +154,13 @@ void WidgetPainter::paintToasts(Runtime& runtime, ImDrawList& list, const Screen
         for (const Line& l : lines) width = std::max(width, l.width);
         const Vec2 size(width + 2 * pad, pixels * static_cast<float>(lines.size()) + 2 * pad);
         const Vec2 min((mapping.size.x - size.x) / 2, bottom - size.y);
-        list.AddRectFilled(im(mapping.toImGui(min)), im(mapping.toImGui(min + size)), IM_COL32(40, 40, 40, 225),
-                           (size.y / 2) / mapping.pixelsPerPoint.y);
+        list.AddRectFilled(im(mapping.toImGui(min)), im(mapping.toImGui(min + size)),
+                           IM_COL32(40, 40, 40, 225), (size.y / 2) / mapping.pixelsPerPoint.y);
         float y = min.y + pad;
         for (const Line& l : lines) {
             list.AddText(&font_, pixels / mapping.pixelsPerPoint.y,
-                         im(mapping.toImGui({(mapping.size.x - l.width) / 2, y})), IM_COL32(255, 255, 255, 255), l.begin,
-                         l.end);
+                         im(mapping.toImGui({(mapping.size.x - l.width) / 2, y})),
+                         IM_COL32(255, 255, 255, 255), l.begin, l.end);
             y += pixels;
         }
         bottom = min.y - pad;

@@ -28,16 +28,17 @@ struct ScreenMapping {
 // their alignment and wrapping, and the toasts on top. The control under the pointer lights up a little
 // (the press and disabled looks come from the controls themselves).
 class WidgetPainter {
-public:
+  public:
     WidgetPainter(ImFont& font, TextureCache& textures) : font_(font), textures_(textures) {}
 
     // `pointer` is the game's pointer position; `hover` is false while the mouse is outside the window.
-    void paint(Runtime& runtime, ImDrawList& drawList, const ScreenMapping& mapping, Vec2 pointer, bool hover);
+    void paint(Runtime& runtime, ImDrawList& drawList, const ScreenMapping& mapping, Vec2 pointer,
+               bool hover);
 
     // How much a hovered control's colour brightens toward white.
     static constexpr float kHoverLift = 0.12f;
 
-private:
+  private:
     void paintToasts(Runtime& runtime, ImDrawList& drawList, const ScreenMapping& mapping);
 
     ImFont& font_;

@@ -67,10 +67,16 @@ void Window::reshape(int aspectWidth, int aspectHeight) {
     if (wanted != width) SDL_SetWindowSize(window_, wanted, height);
 }
 
-void Window::size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+void Window::size(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
+}
 
-void Window::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void Window::drawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace cardgame::client

@@ -21,7 +21,7 @@ struct WindowOptions {
 
 // The SDL window and its OpenGL 3.3 core context.
 class Window {
-public:
+  public:
     explicit Window(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;
@@ -43,7 +43,7 @@ public:
     void drawableSize(int& width, int& height) const;
     void swap();
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;

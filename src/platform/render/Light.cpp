@@ -12,7 +12,9 @@ void Light::describe(TypeBuilder<Light>& t) {
     t.field("intensity", &Light::intensity);
 }
 
-Vec3 Light::direction() const { return transform().forward(); }
+Vec3 Light::direction() const {
+    return transform().forward();
+}
 
 Ref<Light> Light::main(const Runtime& runtime) {
     for (GameObject* object : runtime.sceneObjects(false))

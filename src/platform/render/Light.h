@@ -12,7 +12,7 @@ class Runtime;
 // A directional light. It shines along its object's forward axis; the first active one in scene order
 // is the scene's main light, which the client lights every mesh with.
 class Light : public Component {
-public:
+  public:
     Vec4 colour{1, 1, 1, 1};
     float intensity = 1;
 

@@ -17,12 +17,18 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
 
 const char* meshShapeName(MeshShape shape) {
     switch (shape) {
-        case MeshShape::Box: return "Box";
-        case MeshShape::Cylinder: return "Cylinder";
-        case MeshShape::HexPrism: return "HexPrism";
-        case MeshShape::Sphere: return "Sphere";
-        case MeshShape::Capsule: return "Capsule";
-        case MeshShape::Plane: return "Plane";
+        case MeshShape::Box:
+            return "Box";
+        case MeshShape::Cylinder:
+            return "Cylinder";
+        case MeshShape::HexPrism:
+            return "HexPrism";
+        case MeshShape::Sphere:
+            return "Sphere";
+        case MeshShape::Capsule:
+            return "Capsule";
+        case MeshShape::Plane:
+            return "Plane";
     }
     return "?";
 }

@@ -15,7 +15,7 @@ enum class MeshShape { Box, Cylinder, HexPrism, Sphere, Capsule, Plane };
 // Draws one built-in shape at its object's transform, in a colour, optionally with a texture painted
 // from the texture's name. Headless runs keep it as data; the client draws it.
 class MeshRenderer : public Component {
-public:
+  public:
     MeshShape shape = MeshShape::Box;
     Vec4 colour{1, 1, 1, 1};
     // Empty for a plain colour; otherwise a name the texture painter knows ("card", "coin", "wood").

@@ -9,7 +9,7 @@ namespace cardgame {
 // The outline highlight: while enabled, every drawn mesh of its object and the object's children gets
 // a silhouette of `colour`, `width` pixels wide, around it. Switched with the component's enabled flag.
 class Outline : public Component {
-public:
+  public:
     Vec4 colour{1, 0.85f, 0.1f, 1};
     float width = 4;
 

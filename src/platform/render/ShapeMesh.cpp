@@ -14,7 +14,7 @@ constexpr int kSegments = 32;  // around round shapes
 constexpr int kRings = 16;     // from pole to pole of a sphere
 
 class Builder {
-public:
+  public:
     ShapeMesh mesh;
 
     uint32_t vertex(const Vec3& p, const Vec3& n, const Vec2& uv) {
@@ -96,8 +96,8 @@ public:
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
             uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
             const auto& va = mesh.vertices[a];
-            const Vec3 cross = glm::cross(mesh.vertices[b].position - va.position,
-                                          mesh.vertices[c].position - va.position);
+            const Vec3 cross =
+                glm::cross(mesh.vertices[b].position - va.position, mesh.vertices[c].position - va.position);
             if (glm::length(cross) < 1e-9f) continue;
             const Vec3 n = va.normal + mesh.vertices[b].normal + mesh.vertices[c].normal;
             if (glm::dot(cross, n) > 0) std::swap(b, c);

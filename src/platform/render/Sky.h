@@ -12,7 +12,7 @@ class Runtime;
 // Holds the scene's current sky material. A scene has at most one; the client draws the first active
 // one behind everything. Setting a material copies it: later changes go to the current one only.
 class Sky : public Component {
-public:
+  public:
     Sky() = default;
     explicit Sky(SkyMaterial material) : material_(std::move(material)) {}
 
@@ -31,7 +31,7 @@ public:
     // The scene's sky, or null when it has none.
     static Ref<Sky> current(const Runtime& runtime);
 
-private:
+  private:
     SkyMaterial material_;
 };
 

@@ -31,6 +31,8 @@ const std::string& SkyMaterial::getTexture(std::string_view property) const {
     return it == textures.end() ? kNone : it->second;
 }
 
-float SkyMaterial::blend() const { return std::clamp(getFloat(kBlend), 0.0f, 1.0f); }
+float SkyMaterial::blend() const {
+    return std::clamp(getFloat(kBlend), 0.0f, 1.0f);
+}
 
 }  // namespace cardgame

@@ -21,7 +21,8 @@ struct SkyMaterial {
     std::map<std::string, std::string, std::less<>> textures;
 
     static SkyMaterial plain(const Vec4& colour, std::string name = "Sky");
-    static SkyMaterial blended(std::string texture1, std::string texture2, float blend, std::string name = "Sky");
+    static SkyMaterial blended(std::string texture1, std::string texture2, float blend,
+                               std::string name = "Sky");
 
     void setFloat(std::string_view property, float value) { floats[std::string(property)] = value; }
     float getFloat(std::string_view property, float fallback = 0) const;

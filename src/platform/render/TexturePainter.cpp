@@ -9,7 +9,9 @@ namespace cardgame {
 
 namespace {
 
-bool has(const std::string& lower, std::string_view word) { return lower.find(word) != std::string::npos; }
+bool has(const std::string& lower, std::string_view word) {
+    return lower.find(word) != std::string::npos;
+}
 
 float hashUnit(uint64_t h, int salt) {
     h ^= static_cast<uint64_t>(salt) * 0x9e3779b97f4a7c15ULL;
@@ -25,18 +27,30 @@ Vec3 hashColour(uint64_t h, int salt) {
     const float x = 1 - std::abs(std::fmod(hue, 2.0f) - 1);
     Vec3 c;
     switch (static_cast<int>(hue) % 6) {
-        case 0: c = {1, x, 0}; break;
-        case 1: c = {x, 1, 0}; break;
-        case 2: c = {0, 1, x}; break;
-        case 3: c = {0, x, 1}; break;
-        case 4: c = {x, 0, 1}; break;
-        default: c = {1, 0, x}; break;
+        case 0:
+            c = {1, x, 0};
+            break;
+        case 1:
+            c = {x, 1, 0};
+            break;
+        case 2:
+            c = {0, 1, x};
+            break;
+        case 3:
+            c = {0, x, 1};
+            break;
+        case 4:
+            c = {x, 0, 1};
+            break;
+        default:
+            c = {1, 0, x};
+            break;
     }
     return 0.25f + 0.65f * c;
 }
 
 class Canvas {
-public:
+  public:
     explicit Canvas(int size) {
         pixels.width = pixels.height = size;
         pixels.rgba.assign(static_cast<size_t>(size) * size * 4, 0);
@@ -56,11 +70,14 @@ public:
     void fill(F fn) {
         const float n = static_cast<float>(size());
         for (int y = 0; y < size(); ++y)
-            for (int x = 0; x < size(); ++x) set(x, y, fn((static_cast<float>(x) + 0.5f) / n, (static_cast<float>(y) + 0.5f) / n));
+            for (int x = 0; x < size(); ++x)
+                set(x, y, fn((static_cast<float>(x) + 0.5f) / n, (static_cast<float>(y) + 0.5f) / n));
     }
 };
 
-Vec4 rgb(const Vec3& c, float a = 1) { return {c, a}; }
+Vec4 rgb(const Vec3& c, float a = 1) {
+    return {c, a};
+}
 
 // Sky pictures: a vertical gradient from the zenith to the horizon, with stars at night and a glow near
 // the horizon at sunrise and sunset.
@@ -88,7 +105,8 @@ void paintSky(Canvas& canvas, const std::string& lower, uint64_t h) {
             c = glm::mix(c, glow, std::max(0.0f, 1 - d * 2.5f));
         }
         if (stars) {
-            const uint64_t cell = h ^ (static_cast<uint64_t>(u * 64) * 131 + static_cast<uint64_t>(v * 64) * 7919);
+            const uint64_t cell =
+                h ^ (static_cast<uint64_t>(u * 64) * 131 + static_cast<uint64_t>(v * 64) * 7919);
             if (hashUnit(cell, 3) > 0.985f && v < 0.8f) c = Vec3(0.9f);
         }
         return rgb(c);
@@ -181,7 +199,8 @@ void paintWood(Canvas& canvas, uint64_t h) {
     const Vec3 base = glm::mix(Vec3(0.55f, 0.38f, 0.22f), hashColour(h, 1), 0.1f);
     canvas.fill([&](float u, float v) {
         const float plank = std::floor(v * 4);
-        const float grain = std::sin((u + hashUnit(h, static_cast<int>(plank)) * 3) * 40 + std::sin(v * 30) * 2);
+        const float grain =
+            std::sin((u + hashUnit(h, static_cast<int>(plank)) * 3) * 40 + std::sin(v * 30) * 2);
         Vec3 c = base * (0.85f + 0.1f * grain + 0.1f * hashUnit(h, 10 + static_cast<int>(plank)));
         if (std::fmod(v * 4, 1.0f) < 0.04f) c *= 0.6f;
         return rgb(c);
@@ -189,7 +208,8 @@ void paintWood(Canvas& canvas, uint64_t h) {
 }
 
 void paintBrick(Canvas& canvas, uint64_t h) {
-    const Vec3 brick = glm::mix(Vec3(0.65f, 0.28f, 0.20f), hashColour(h, 1), 0.1f), mortar(0.8f, 0.78f, 0.72f);
+    const Vec3 brick = glm::mix(Vec3(0.65f, 0.28f, 0.20f), hashColour(h, 1), 0.1f),
+               mortar(0.8f, 0.78f, 0.72f);
     canvas.fill([&](float u, float v) {
         const float row = std::floor(v * 8);
         const float x = std::fmod(u * 4 + (static_cast<int>(row) % 2) * 0.5f, 1.0f);
@@ -213,9 +233,13 @@ void paintPattern(Canvas& canvas, uint64_t h) {
     const float count = 2 + std::floor(hashUnit(h, 4) * 6);
     canvas.fill([&](float u, float v) {
         bool first;
-        if (kind == 0) first = (static_cast<int>(u * count) + static_cast<int>(v * count)) % 2 == 0;
-        else if (kind == 1) first = std::fmod((u + v) * count, 1.0f) < 0.5f;
-        else first = glm::length(Vec2(std::fmod(u * count, 1.0f) - 0.5f, std::fmod(v * count, 1.0f) - 0.5f)) < 0.3f;
+        if (kind == 0)
+            first = (static_cast<int>(u * count) + static_cast<int>(v * count)) % 2 == 0;
+        else if (kind == 1)
+            first = std::fmod((u + v) * count, 1.0f) < 0.5f;
+        else
+            first = glm::length(Vec2(std::fmod(u * count, 1.0f) - 0.5f, std::fmod(v * count, 1.0f) - 0.5f)) <
+                    0.3f;
         return rgb(first ? a : b);
     });
 }
@@ -238,21 +262,34 @@ uint64_t nameHash(std::string_view name) {
 
 Pixels paintTexture(std::string_view name, int size) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     const uint64_t h = nameHash(name);
     Canvas canvas(std::max(size, 1));
-    if (has(lower, "sky")) paintSky(canvas, lower, h);
-    else if (has(lower, "coin")) paintCoin(canvas, h);
-    else if (has(lower, "circle") || has(lower, "knob") || has(lower, "joystick")) paintDisc(canvas);
-    else if (has(lower, "switch") || has(lower, "toggle")) paintSwitch(canvas, !has(lower, "off"));
-    else if (has(lower, "note") || has(lower, "cash") || has(lower, "bill")) paintNote(canvas, h);
-    else if (has(lower, "cardboard") || has(lower, "box")) paintCardboard(canvas, h);
-    else if (has(lower, "card")) paintCard(canvas, h);
-    else if (has(lower, "pack")) paintPack(canvas, h);
-    else if (has(lower, "wood")) paintWood(canvas, h);
-    else if (has(lower, "brick")) paintBrick(canvas, h);
-    else if (has(lower, "tile") || has(lower, "floor")) paintTile(canvas, h);
-    else paintPattern(canvas, h);
+    if (has(lower, "sky"))
+        paintSky(canvas, lower, h);
+    else if (has(lower, "coin"))
+        paintCoin(canvas, h);
+    else if (has(lower, "circle") || has(lower, "knob") || has(lower, "joystick"))
+        paintDisc(canvas);
+    else if (has(lower, "switch") || has(lower, "toggle"))
+        paintSwitch(canvas, !has(lower, "off"));
+    else if (has(lower, "note") || has(lower, "cash") || has(lower, "bill"))
+        paintNote(canvas, h);
+    else if (has(lower, "cardboard") || has(lower, "box"))
+        paintCardboard(canvas, h);
+    else if (has(lower, "card"))
+        paintCard(canvas, h);
+    else if (has(lower, "pack"))
+        paintPack(canvas, h);
+    else if (has(lower, "wood"))
+        paintWood(canvas, h);
+    else if (has(lower, "brick"))
+        paintBrick(canvas, h);
+    else if (has(lower, "tile") || has(lower, "floor"))
+        paintTile(canvas, h);
+    else
+        paintPattern(canvas, h);
     return std::move(canvas.pixels);
 }
 

@@ -29,12 +29,14 @@ namespace {
 // Plays the player's part from inside the game: on each frame it may push window events, which the
 // client handles before the next frame.
 class Driver : public Component {
-public:
+  public:
     std::function<void(uint64_t frame)> onFrame;
     void update() override { onFrame(runtime().clock().frameCount()); }
 };
 
-void push(const SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(const_cast<SDL_Event*>(&event)), 1) << SDL_GetError(); }
+void push(const SDL_Event& event) {
+    ASSERT_EQ(SDL_PushEvent(const_cast<SDL_Event*>(&event)), 1) << SDL_GetError();
+}
 
 SDL_Event windowEvent(Uint8 what) {
     SDL_Event e{};
@@ -86,8 +88,10 @@ TEST(ClientSession, PlayerInputFocusOrientationAndClosingReachTheGame) {
         probe.addComponent<Recorder>("probe", calls);
         probe.addComponent<Driver>().onFrame = [&, &runtime = runtime](uint64_t frame) {
             const Vec2 button = play.getComponent<RectTransform>()->screenRect().center();
-            const Vec2 field = runtime.findByName("ShopName")->getComponent<RectTransform>()->screenRect().center();
-            speakers = speakers || dynamic_cast<client::SdlAudioBackend*>(&runtime.service<AudioService>().backend());
+            const Vec2 field =
+                runtime.findByName("ShopName")->getComponent<RectTransform>()->screenRect().center();
+            speakers = speakers ||
+                       dynamic_cast<client::SdlAudioBackend*>(&runtime.service<AudioService>().backend());
             if (frame == 3) push(mouseButton(SDL_MOUSEBUTTONDOWN, button));
             if (frame == 6) push(mouseButton(SDL_MOUSEBUTTONUP, button));
             if (frame == 7) push(mouseButton(SDL_MOUSEBUTTONDOWN, field));
@@ -156,7 +160,8 @@ TEST(ClientSession, PlayerInputFocusOrientationAndClosingReachTheGame) {
     EXPECT_EQ(portraitScreen, Vec2(405, 720)) << "the layout follows the window";
     std::vector<std::string> lifecycle;
     for (const auto& c : *calls)
-        if (c.find("pause") != std::string::npos || c.find("quit") != std::string::npos) lifecycle.push_back(c);
+        if (c.find("pause") != std::string::npos || c.find("quit") != std::string::npos)
+            lifecycle.push_back(c);
     EXPECT_EQ(lifecycle, (std::vector<std::string>{"probe:pause:true", "probe:pause:false", "probe:quit"}));
     EXPECT_TRUE(world->quitting());
 }

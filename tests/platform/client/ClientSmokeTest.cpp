@@ -50,11 +50,12 @@ Png renderTestScene(const std::filesystem::path& dir) {
     std::filesystem::remove(png);
     // Mesa and the desktop bus keep allocations for the life of the process; the leak check is for
     // our code, which the other tests cover. No sound card is needed either.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 " +
-                                std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24\" " +
-                                CARDGAME_EXECUTABLE + " play --scene " + std::to_string(client::kTestSceneIndex) +
-                                " --data-dir " + (dir / "data").string() + " --screenshot " + png.string() +
-                                " --frames " + std::to_string(kFrames) + " > " + log.string() + " 2>&1";
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 " +
+        std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24\" " + CARDGAME_EXECUTABLE +
+        " play --scene " + std::to_string(client::kTestSceneIndex) + " --data-dir " +
+        (dir / "data").string() + " --screenshot " + png.string() + " --frames " + std::to_string(kFrames) +
+        " > " + log.string() + " 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << command << "\n" << readAll(log);
     std::printf("%s", readAll(log).c_str());
@@ -65,10 +66,12 @@ Png renderTestScene(const std::filesystem::path& dir) {
     return image;
 }
 
-bool near(const Vec3& a, const Vec3& b, float tolerance) { return glm::length(a - b) <= tolerance; }
+bool near(const Vec3& a, const Vec3& b, float tolerance) {
+    return glm::length(a - b) <= tolerance;
+}
 
 class ClientSmoke : public ::testing::Test {
-protected:
+  protected:
     // The same scene headless beside the picture, to ask where the layout and the camera put things.
     ClientSmoke() {
         registerScenes(world.runtime());
@@ -96,7 +99,8 @@ protected:
     }
 
     Vec3 screenPointOf(const char* name) {
-        return Camera::main(world.runtime())->worldToScreenPoint(world->findByName(name)->transform().position());
+        return Camera::main(world.runtime())
+            ->worldToScreenPoint(world->findByName(name)->transform().position());
     }
 
     World world;
@@ -130,7 +134,8 @@ TEST_F(ClientSmoke, MeshesAreWhereTheCameraProjectsThem) {
         const Vec3 want = Vec3(world->findByName(name)->getComponent<MeshRenderer>()->colour);
         const Vec3 got = image.at(p);
         // Lighting scales a colour; it does not turn it into another.
-        EXPECT_GT(glm::dot(glm::normalize(got), glm::normalize(want)), 0.97f) << got.x << " " << got.y << " " << got.z;
+        EXPECT_GT(glm::dot(glm::normalize(got), glm::normalize(want)), 0.97f)
+            << got.x << " " << got.y << " " << got.z;
         EXPECT_GT(glm::length(got), 0.4f * glm::length(want));
     }
 }
@@ -144,7 +149,8 @@ TEST_F(ClientSmoke, OutlineRingsTheSphereAndTheSkyIsBehindEverything) {
     // The outline is 5 pixels wide at this height; halfway through it is pure outline colour.
     EXPECT_TRUE(near(image.at({middle.x + radius + 2.5f, middle.y}), Vec3(1, 0.45f, 0), 0.12f));
     EXPECT_TRUE(near(image.at({middle.x - radius - 2.5f, middle.y}), Vec3(1, 0.45f, 0), 0.12f));
-    EXPECT_FALSE(near(image.at({middle.x + radius + 9, middle.y}), Vec3(1, 0.45f, 0), 0.3f)) << "only 5 pixels wide";
+    EXPECT_FALSE(near(image.at({middle.x + radius + 9, middle.y}), Vec3(1, 0.45f, 0), 0.3f))
+        << "only 5 pixels wide";
 
     // The top row looks at the blended sky, well above the floor: lit, and not the empty background.
     const Vec3 sky = image.at({kWidth / 2.0f, 4});

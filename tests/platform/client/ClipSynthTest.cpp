@@ -13,7 +13,7 @@ constexpr int kRate = 48000;
 
 TEST(ClipSynth, NamesPickTheirRecipe) {
     const std::pair<const char*, SoundRecipe> cases[] = {
-        {"BtnClickFx", SoundRecipe::Click},     {"CashRegister", SoundRecipe::Chime},
+        {"BtnClickFx", SoundRecipe::Click},      {"CashRegister", SoundRecipe::Chime},
         {"LevelComplete", SoundRecipe::Fanfare}, {"WrongMove", SoundRecipe::Buzz},
         {"DoorOpen", SoundRecipe::Whoosh},       {"BoxDrop", SoundRecipe::Thud},
         {"StoreMusic", SoundRecipe::Pad},        {"Customer hello", SoundRecipe::Tone},
@@ -22,8 +22,9 @@ TEST(ClipSynth, NamesPickTheirRecipe) {
 }
 
 TEST(ClipSynth, EveryCueIsAudibleBoundedAndItsOwn) {
-    const std::string names[] = {"BtnClickFx", "TabClick", "CoinFx", "CashFx", "Win", "LevelComplete", "Error",
-                                 "Whoosh", "Footstep", "Menu music", "Pickup", "Scan beep"};
+    const std::string names[] = {"BtnClickFx", "TabClick",      "CoinFx", "CashFx",
+                                 "Win",        "LevelComplete", "Error",  "Whoosh",
+                                 "Footstep",   "Menu music",    "Pickup", "Scan beep"};
     std::vector<std::vector<float>> made;
     for (const auto& name : names) {
         SCOPED_TRACE(name);

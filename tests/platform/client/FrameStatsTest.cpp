@@ -14,7 +14,8 @@ TEST(FrameStats, PercentilesByNearestRank) {
     EXPECT_DOUBLE_EQ(stats.percentile(99), 0.099);
     EXPECT_DOUBLE_EQ(stats.percentile(100), 0.100);
     EXPECT_DOUBLE_EQ(stats.percentile(0), 0.001);
-    EXPECT_NE(stats.summary("frame time").find("median 50.00 ms, 95th 95.00 ms, 99th 99.00 ms"), std::string::npos);
+    EXPECT_NE(stats.summary("frame time").find("median 50.00 ms, 95th 95.00 ms, 99th 99.00 ms"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace cardgame {
 namespace {
 
 TEST(TexturePainter, SameNameSamePictureAndEveryNameItsOwn) {
-    const std::string names[] = {"card 1",  "card 2",    "Pack Red", "Pack Blue", "coin", "note 10",
-                                 "wood floor", "brick wall", "tiles",  "sky day",   "sky night", "poster",
-                                 "circle",  "switch on",  "switch off"};
+    const std::string names[] = {"card 1",    "card 2",     "Pack Red",   "Pack Blue", "coin",
+                                 "note 10",   "wood floor", "brick wall", "tiles",     "sky day",
+                                 "sky night", "poster",     "circle",     "switch on", "switch off"};
     std::set<std::vector<uint8_t>> seen;
     for (const auto& name : names) {
         const Pixels p = paintTexture(name, 32);
