@@ -56,7 +56,8 @@ class Session {
     SceneRegistration registerScenes_;
     ProbeServer probe_;
     uint64_t seed_;
-    std::optional<bool> reachable_;
+    // Scripts run alike on every machine: the internet counts as reachable until a script says not.
+    std::optional<bool> reachable_ = true;
     std::optional<bool> adFill_;
     std::optional<double> adLoadSeconds_;
     int adFailures_ = 0;  // still to come when a relaunch starts the next run
