@@ -200,7 +200,10 @@ SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
         reason = "it holds other tables and no settings table";
         return Attempt::Damaged;
     }
-    if (hasTable && (!load(db_, reason) || !prepareStatements(reason))) return Attempt::Damaged;
+    if (hasTable) {
+        if (const Attempt read = load(db_, reason); read != Attempt::Ready) return read;
+        if (!prepareStatements(reason)) return Attempt::Damaged;
+    }
 
     if (sqlite3_db_readonly(db_, "main") == 1) {
         reason = "the file is read-only";
@@ -237,30 +240,34 @@ SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
     return Attempt::Ready;
 }
 
-bool SettingsDatabase::load(sqlite3* db, std::string& reason) {
+SettingsDatabase::Attempt SettingsDatabase::load(sqlite3* db, std::string& reason) {
     loaded_.clear();
+    // Only a table that is not ours makes the file unusable; a lock or a failing disk leaves it be.
+    const auto failed = [&](int rc) {
+        reason = "the settings table cannot be read: " + errorOf(db, rc);
+        loaded_.clear();
+        if (isBusy(rc)) return Attempt::Busy;
+        if (isDamage(rc) || (rc & 0xff) == SQLITE_ERROR) return Attempt::Damaged;
+        return Attempt::Unwritable;
+    };
     sqlite3_stmt* rows = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &rows, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = "the settings table cannot be read: " + errorOf(db, rc);
-        return false;
-    }
+    if (rc != SQLITE_OK) return failed(rc);
     while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
         const sqlite3_int64 value = sqlite3_column_int64(rows, 1);
         if (sqlite3_column_type(rows, 0) != SQLITE_TEXT || sqlite3_column_type(rows, 1) != SQLITE_INTEGER ||
             value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-            reason = "the settings table holds a row that is not a text key with a 32-bit integer";
             sqlite3_finalize(rows);
-            return false;
+            reason = "the settings table holds a row that is not a text key with a 32-bit integer";
+            loaded_.clear();
+            return Attempt::Damaged;
         }
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
         loaded_.emplace_back(std::string(text, static_cast<size_t>(sqlite3_column_bytes(rows, 0))),
                              static_cast<int32_t>(value));
     }
-    if (rc != SQLITE_DONE) reason = "the settings table cannot be read: " + errorOf(db, rc);
     sqlite3_finalize(rows);
-    if (rc != SQLITE_DONE) loaded_.clear();
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE ? Attempt::Ready : failed(rc);
 }
 
 bool SettingsDatabase::prepareStatements(std::string& reason) {
@@ -298,7 +305,7 @@ bool SettingsDatabase::readOnlyFallback() {
             sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                             nullptr) == SQLITE_OK;
         std::string ignored;
-        ok = ok && load(db, ignored);
+        ok = ok && load(db, ignored) == Attempt::Ready;
         sqlite3_close_v2(db);
         if (ok) return true;
     }

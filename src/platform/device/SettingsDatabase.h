@@ -74,7 +74,7 @@ class SettingsDatabase {
 
     Attempt attempt(std::string& reason);
     bool readOnlyFallback();
-    bool load(sqlite3* db, std::string& reason);
+    Attempt load(sqlite3* db, std::string& reason);
     bool prepareStatements(std::string& reason);
     WriteResult writeTransaction(bool wipe, const std::vector<Change>& changes);
     std::optional<std::filesystem::path> moveAside(std::string& reason);
