@@ -413,8 +413,8 @@ void SettingsDatabase::checkpointNow() {
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (rc == SQLITE_OK) {
-        walPages_ = 0;
         WalCheckpointer::startLogOver(db_);  // so that the next commit does not sync the new header
+        walPages_ = 0;                       // that page is no one's writes: the next load has nothing to do
     }
     sqlite3_busy_timeout(db_, 0);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,10 +57,10 @@ class SettingsDatabase {
 
     // Hands a checkpoint to the worker thread (at pause, and whenever the log grows).
     void requestCheckpoint();
-    // Copies the log back and empties it, on the calling thread, unless it is empty already. The
-    // worker keeps up whenever commits pause for longer than a checkpoint takes, as they do between
-    // real frames; this catches up with writes that never paused (a headless run at full speed).
-    // For moments that are a pause in play already: scene loads and quit.
+    // Copies the log back and empties it, on the calling thread, unless nothing was committed since
+    // it was last emptied. The worker keeps up whenever commits pause for longer than a checkpoint
+    // takes, as they do between real frames; this catches up with writes that never paused (a
+    // headless run at full speed). For moments that are a pause in play already: scene loads, quit.
     void checkpointNow();
     // Checkpoints the worker has finished; 0 when there is no worker.
     int checkpointsCompleted() const;
