@@ -24,13 +24,13 @@ Input::Input(Runtime& runtime) : runtime_(runtime), taps_(runtime) {
 }
 
 bool Input::keyHeld(std::string_view key) const {
-    return keysHeld_.contains(keyName(key));
+    return !keysBlocked_ && keysHeld_.contains(keyName(key));
 }
 bool Input::keyWentDown(std::string_view key) const {
-    return keysDown_.contains(keyName(key));
+    return !keysBlocked_ && keysDown_.contains(keyName(key));
 }
 bool Input::keyWentUp(std::string_view key) const {
-    return keysUp_.contains(keyName(key));
+    return !keysBlocked_ && keysUp_.contains(keyName(key));
 }
 
 void Input::press(Vec2 point) {

@@ -56,6 +56,11 @@ class Input {
     bool keyWentDown(std::string_view key) const;
     bool keyWentUp(std::string_view key) const;
 
+    // While a full-screen advert covers the game, keys reach nobody; the pointer still reaches the
+    // widgets on top (the advert's own controls).
+    void setKeysBlocked(bool blocked) { keysBlocked_ = blocked; }
+    bool keysBlocked() const { return keysBlocked_; }
+
     float dragThreshold() const { return dragThreshold_; }
     void setDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
@@ -116,6 +121,7 @@ class Input {
     Vec2 deltaFrom_{0};
     Vec2 pressPosition_{0};
     float dragThreshold_ = kDefaultDragThreshold;
+    bool keysBlocked_ = false;
 
     // A glide in progress: the pointer's start and the real time it started from.
     bool gliding_ = false;

@@ -147,6 +147,7 @@ void AdMediation::showAd(AdFormat format, const std::string& unit) {
     mutedBefore_ = audio.muted();
     audio.setMuted(true);
     runtime_.service<Input>().releaseAll();
+    runtime_.service<Input>().setKeysBlocked(true);
     screen_.openFullScreen(format, unit, "Advert: " + info.format + " from " + info.networkName);
 
     deliver([this, format, unit, info] {
@@ -176,6 +177,7 @@ void AdMediation::endShow() {
     units_[{shown.format, shown.unit}].state = UnitState::Idle;
     screen_.closeFullScreen();
     runtime_.service<AudioService>().setMuted(mutedBefore_);
+    runtime_.service<Input>().setKeysBlocked(false);
     const AdInfo info = infoFor(shown.format, shown.unit);
     deliver([this, shown, info] { events(shown.format).hidden.emit(shown.unit, info); });
 }

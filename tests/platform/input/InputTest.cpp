@@ -174,3 +174,22 @@ TEST(Input, MovementAxesFromWasdAndArrows) {
 
 }  // namespace
 }  // namespace cardgame::testing
+
+namespace cardgame::testing {
+namespace {
+
+TEST(InputKeys, BlockedKeysReachNobodyUntilUnblocked) {
+    World world;
+    Input& input = world->service<Input>();
+    input.pressKey("W");
+    world.frames(1);
+    ASSERT_TRUE(input.keyHeld("W"));
+    input.setKeysBlocked(true);
+    EXPECT_FALSE(input.keyHeld("W"));
+    EXPECT_FALSE(input.keyWentDown("W"));
+    input.setKeysBlocked(false);
+    EXPECT_TRUE(input.keyHeld("W"));
+}
+
+}  // namespace
+}  // namespace cardgame::testing
