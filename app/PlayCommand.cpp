@@ -19,7 +19,7 @@ namespace cardgame {
 
 namespace {
 
-void parseResolution(const std::string& text, int& width, int& height) {
+[[maybe_unused]] void parseResolution(const std::string& text, int& width, int& height) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 ||
