@@ -12,8 +12,8 @@ class StageCamera : public Component {
   public:
     float pitch = 22;
     float distance = 40;
-    float topMargin = 0.2f;  // shares of the screen's height kept clear of stacks
-    float bottomMargin = 0.12f;
+    float topMargin = 0.22f;  // shares of the screen's height kept clear of stacks
+    float bottomMargin = 0.14f;
     float sideMargin = 0.05f;  // share of the width on each side
 
     static void describe(TypeBuilder<StageCamera>& t);

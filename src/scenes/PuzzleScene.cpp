@@ -63,13 +63,13 @@ void buildGauge(Runtime& runtime, UiKit& ui, GameObject& parent) {
     const Vec4 colours[] = {
         {0.3f, 0.7f, 0.9f, 1}, {0.3f, 0.85f, 0.4f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.95f, 0.35f, 0.3f, 1}};
     for (int i = 0; i < 4; ++i) {
-        GameObject& zone = dialPart(ui, dial, std::string("Zone") + tags[i], polar(angles[i], 220), {150, 70},
+        GameObject& zone = dialPart(ui, dial, std::string("Zone") + tags[i], polar(angles[i], 220), {120, 70},
                                     angles[i] - 90);
         zone.setTag(tags[i]);
-        zone.addComponent<BoxCollider2D>().size = {150, 70};
-        Image& glow = ui.image("Highlight", zone, UiKit::kCentre, {0, 0}, {150, 70}, colours[i]);
+        zone.addComponent<BoxCollider2D>().size = {120, 70};
+        Image& glow = ui.image("Highlight", zone, UiKit::kCentre, {0, 0}, {120, 70}, colours[i]);
         glow.raycastTarget = false;
-        ui.text("Label", glow.gameObject(), UiKit::kCentre, {0, 0}, {150, 70}, tags[i], 40);
+        ui.text("Label", glow.gameObject(), UiKit::kCentre, {0, 0}, {120, 70}, tags[i], 40);
     }
     GameObject& needle = ui.node("Needle", dial, UiKit::kCentre, {0, 0}, {14, 250});
     needle.getComponent<RectTransform>()->pivot = {0.5f, 0};
@@ -123,9 +123,7 @@ void buildScene(Runtime& runtime, bool isCube) {
     GameObject& camera = runtime.createObject("Main Camera");
     camera.setTag(Camera::kMainTag);
     camera.addComponent<Camera>().orthographic = true;
-    StageCamera& framing = camera.addComponent<StageCamera>();
-    framing.topMargin = 0.22f;
-    framing.bottomMargin = 0.14f;
+    camera.addComponent<StageCamera>();
 
     GameObject& sun = runtime.createObject("Directional Light");
     sun.transform().setEulerAngles({55, -25, 0});
@@ -205,15 +203,15 @@ void buildScene(Runtime& runtime, bool isCube) {
     Button& skip = ui.button("SkipButton", inGame, UiKit::kTopRight, {-30, -30}, {200, 110}, "Skip", manager,
                              "SkipLevel", kBlue);
     skip.onClick.bind(manager, "PlayBtnSound");
-    GameObject& hand1 = ui.node("Hand_Tutorial", inGame, UiKit::kBottom, {0, 60}, {1000, 170});
+    GameObject& hand1 = ui.node("Hand_Tutorial", inGame, UiKit::kBottom, {0, 40}, {1000, 140});
     ui.image("Hand", hand1, kLeft, {0, 0}, {120, 120}, kWhite, "hand").raycastTarget = false;
-    ui.text("Hint", hand1, UiKit::kCentre, {60, 0}, {860, 170},
+    ui.text("Hint", hand1, UiKit::kCentre, {60, 0}, {860, 140},
             "Tap a stack to lift its top piece, then tap the stack where it belongs", 40);
     hand1.setActive(false);
     manager.Hand_Tutorial = hand1;
-    GameObject& hand2 = ui.node("Hand_Tutorial2", inGame, UiKit::kBottom, {0, 60}, {1000, 170});
+    GameObject& hand2 = ui.node("Hand_Tutorial2", inGame, UiKit::kBottom, {0, 40}, {1000, 140});
     ui.image("Hand", hand2, kLeft, {0, 0}, {120, 120}, kWhite, "hand").raycastTarget = false;
-    ui.text("Hint", hand2, UiKit::kCentre, {60, 0}, {860, 170},
+    ui.text("Hint", hand2, UiKit::kCentre, {60, 0}, {860, 140},
             "Pieces of the same kind beneath it follow the piece you move", 40);
     hand2.setActive(false);
     manager.Hand_Tutorial2 = hand2;
