@@ -138,6 +138,8 @@ int PlayCommand::runWindow() const {
                                  "\n(`cardgame play --headless` runs without a window)");
     }
 #else
+    if (!screenshot_.empty())
+        throw std::invalid_argument("--screenshot needs a window, and this build has none (CARDGAME_CLIENT is off)");
     std::fprintf(stderr, "cardgame: this build has no window (CARDGAME_CLIENT is off); running headless.\n");
     return runHeadless();
 #endif
