@@ -117,6 +117,8 @@ int Session::run() {
         std::printf("%s\n", frames_.summary("frame time").c_str());
         std::printf("%s\n", updates_.summary("game update").c_str());
     }
+    // Before the graphics driver's exit handlers run (and a leak checker's, in debug builds).
+    std::fflush(stdout);
     return 0;
 }
 
