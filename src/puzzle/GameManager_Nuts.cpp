@@ -147,6 +147,14 @@ void GameManager_Nuts::StartGame() {
 
 void GameManager_Nuts::GenerateLevel() {
     setActive(ConfettiFx, false);
+    // A level dropped during its win sequence (home or skip before the win panel) takes the
+    // sequence with it, so no win panel turns up over the next level.
+    if (winSequence_) {
+        stopRoutine(winSequence_);
+        winSequence_ = {};
+        setActive(giftImg, false);
+        for (const auto& title : gifts_txt) setActive(title, false);
+    }
     // After the last template the sequence goes on from template 3: the two teaching levels are
     // played once. A key past the end (a build with fewer levels than the saved game has seen) starts
     // the cycle over too, instead of asking for a template that does not exist.
@@ -213,7 +221,7 @@ void GameManager_Nuts::TapToPlay() {
 void GameManager_Nuts::LevelComplete() {
     setActive(ConfettiFx, true);
     AddPlayerPrefValue();
-    startRoutine(WinSequence(kGiftTime));
+    winSequence_ = startRoutine(WinSequence(kGiftTime));
 }
 
 Routine GameManager_Nuts::WinSequence(double t) {
@@ -234,6 +242,7 @@ Routine GameManager_Nuts::WinSequence(double t) {
         if (Ref<Show_InterstitialAd> interstitial = WinPanel->getComponent<Show_InterstitialAd>())
             interstitial->setEnabled(readSetting(runtime(), keys::LevelNo) > 0);
     setActive(WinPanel, true);
+    winSequence_ = {};
 }
 
 void GameManager_Nuts::AddPlayerPrefValue() {

@@ -111,6 +111,8 @@ class GameManager_Nuts : public Component {
     bool internetReachable();
     void openIfReachable(const std::string& link);
     void setActive(const Ref<GameObject>& object, bool active);
+
+    RoutineHandle winSequence_;
 };
 
 }  // namespace cardgame

@@ -130,9 +130,8 @@ GameObject& piece(Runtime& runtime, GameObject& stack, int kind, Vec3 position, 
         nut.nuts.push_back(model);
     }
     GameObject& cube = child(runtime, object, "Cube", Vec3(0), look.upright);
-    MeshRenderer& wood = cube.addComponent<MeshRenderer>(MeshShape::Box, colour);
-    wood.texture = "wood";
-    cube.transform().setLocalScale(Vec3(0.78f));
+    cube.addComponent<MeshRenderer>(MeshShape::Box, colour);
+    cube.transform().setLocalScale(Vec3(0.72f));
     // The cube's float while it hovers: a slow rock about the view axis.
     AnimatorDefinition rock;
     rock.states = {
@@ -277,10 +276,11 @@ GameObject& makeLevelTemplate(Runtime& runtime, const LevelTemplate& source, Puz
         GameObject& backdrop = child(runtime, level, "Background", behind, {-90, 0, 0}, {60, 1, 60});
         backdrop.addComponent<MeshRenderer>(MeshShape::Plane, Vec4(1));
         LevelBG& bg = backdrop.addComponent<LevelBG>();
-        const std::string family = "puzzle backdrop " + std::to_string(*source.background);
-        bg.bgs = {family + " dawn", family + " noon", family + " dusk"};
+        // Sky pictures; the level's number for its backdrop varies their colours.
+        const std::string family = " " + std::to_string(*source.background);
+        bg.bgs = {"puzzle sky day" + family, "puzzle sky sunrise" + family, "puzzle sky sunset" + family};
         GameObject& wood = child(runtime, level, "WoodBG", behind, {-90, 0, 0}, {60, 1, 60});
-        wood.addComponent<MeshRenderer>(MeshShape::Plane, Vec4(1)).texture = "puzzle backdrop wood";
+        wood.addComponent<MeshRenderer>(MeshShape::Plane, Vec4(1)).texture = "puzzle wood backdrop";
         wood.setActive(false);
         bg.WoodBG = wood;
     }

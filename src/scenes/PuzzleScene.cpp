@@ -37,8 +37,8 @@ constexpr Vec4 kGrey{0.35f, 0.37f, 0.45f, 1};
 
 // The switch pictures: each switch decides by the sprite it shows, so the names only need to differ.
 struct SwitchSprites {
-    Sprite soundOn = "sound on", soundOff = "sound off", on = "switch on", off = "switch off";
-    Sprite vibrationOn = "vibration on", vibrationOff = "vibration off";
+    Sprite soundOn = "sound circle on", soundOff = "sound circle off", on = "switch on", off = "switch off";
+    Sprite vibrationOn = "vibration circle on", vibrationOff = "vibration circle off";
 };
 
 Vec2 polar(float degrees, float radius) {
@@ -56,7 +56,7 @@ GameObject& dialPart(UiKit& ui, GameObject& parent, std::string name, Vec2 posit
 // The bonus offer's gauge: four zones on an arc and a needle swinging over them.
 void buildGauge(Runtime& runtime, UiKit& ui, GameObject& parent) {
     GameObject& dial = ui.node("Gauge", parent, UiKit::kCentre, {0, 60}, {620, 320});
-    ui.image("Dial", dial, UiKit::kCentre, {0, 0}, {600, 300}, {0.12f, 0.14f, 0.22f, 1}, "gauge dial")
+    ui.image("Dial", dial, UiKit::kCentre, {0, 0}, {540, 540}, {0.12f, 0.14f, 0.22f, 1}, "gauge circle")
         .raycastTarget = false;
     const char* tags[] = {"2X", "3X", "4X", "5X"};
     const float angles[] = {150, 110, 70, 30};
@@ -129,21 +129,19 @@ void buildScene(Runtime& runtime, bool isCube) {
     sun.transform().setEulerAngles({55, -25, 0});
     sun.addComponent<Light>();
 
-    // Far behind every level: a wall and a floor that share one random picture per visit.
+    // Far behind every level: two halves of a wall that share one random picture per visit.
     GameObject& backdrop = runtime.createObject("Backdrop");
-    GameObject& wall = runtime.createObject("Wall", &backdrop);
-    wall.transform().setPosition({0, 0, 20});
-    wall.transform().setEulerAngles({-90, 0, 0});
-    wall.transform().setLocalScale({120, 1, 120});
-    GameObject& floor = runtime.createObject("Floor", &backdrop);
-    floor.transform().setPosition({0, -30, 0});
-    floor.transform().setLocalScale({120, 1, 120});
     BG_Changer& changer = backdrop.addComponent<BG_Changer>();
-    changer.BG1 = Ref<MeshRenderer>(wall.addComponent<MeshRenderer>(MeshShape::Plane, kWhite));
-    changer.BG2 = Ref<MeshRenderer>(floor.addComponent<MeshRenderer>(MeshShape::Plane, kWhite));
-    changer.BG =
-        isCube ? std::vector<Sprite>{"puzzle wood hall", "puzzle wood cabin"}
-               : std::vector<Sprite>{"puzzle workshop blue", "puzzle workshop green", "puzzle workshop grey"};
+    for (int side = 0; side < 2; ++side) {
+        GameObject& half = runtime.createObject(side == 0 ? "WallLeft" : "WallRight", &backdrop);
+        half.transform().setPosition({side == 0 ? -40.0f : 40.0f, 0, 20});
+        half.transform().setEulerAngles({-90, 0, 0});
+        half.transform().setLocalScale({80, 1, 120});
+        (side == 0 ? changer.BG1 : changer.BG2) =
+            Ref<MeshRenderer>(half.addComponent<MeshRenderer>(MeshShape::Plane, kWhite));
+    }
+    changer.BG = isCube ? std::vector<Sprite>{"puzzle wood hall", "puzzle wood cabin"}
+                        : std::vector<Sprite>{"puzzle sky day", "puzzle sky sunset", "puzzle sky night"};
 
     GameObject& managerObject = runtime.createObject("GameManager_Nuts");
     GameManager_Nuts& manager = managerObject.addComponent<GameManager_Nuts>();
@@ -204,13 +202,13 @@ void buildScene(Runtime& runtime, bool isCube) {
                              "SkipLevel", kBlue);
     skip.onClick.bind(manager, "PlayBtnSound");
     GameObject& hand1 = ui.node("Hand_Tutorial", inGame, UiKit::kBottom, {0, 40}, {1000, 140});
-    ui.image("Hand", hand1, kLeft, {0, 0}, {120, 120}, kWhite, "hand").raycastTarget = false;
+    ui.image("Hand", hand1, kLeft, {0, 0}, {120, 120}, kWhite, "hand circle").raycastTarget = false;
     ui.text("Hint", hand1, UiKit::kCentre, {60, 0}, {860, 140},
             "Tap a stack to lift its top piece, then tap the stack where it belongs", 40);
     hand1.setActive(false);
     manager.Hand_Tutorial = hand1;
     GameObject& hand2 = ui.node("Hand_Tutorial2", inGame, UiKit::kBottom, {0, 40}, {1000, 140});
-    ui.image("Hand", hand2, kLeft, {0, 0}, {120, 120}, kWhite, "hand").raycastTarget = false;
+    ui.image("Hand", hand2, kLeft, {0, 0}, {120, 120}, kWhite, "hand circle").raycastTarget = false;
     ui.text("Hint", hand2, UiKit::kCentre, {60, 0}, {860, 140},
             "Pieces of the same kind beneath it follow the piece you move", 40);
     hand2.setActive(false);
@@ -275,7 +273,7 @@ void buildScene(Runtime& runtime, bool isCube) {
     bonus.setActive(false);
     manager.cash = bonus;
     Image& emoji = ui.image("Emoji", win.gameObject(), UiKit::kCentre, {0, 60}, {260, 260},
-                            {1, 0.85f, 0.2f, 1}, "emoji smile");
+                            {1, 0.85f, 0.2f, 1}, "emoji circle smile");
     emoji.raycastTarget = false;
     emoji.gameObject().setActive(false);
     manager.emoji = emoji.gameObject();

@@ -76,6 +76,22 @@ TEST(GameManager_Nuts, TheWinSequenceShowsAGiftAndOneTitleThenTheWinPanelAfterFo
     EXPECT_TRUE(m.WinPanel->getComponent<Show_InterstitialAd>()->enabled()) << "levels passed: 1";
 }
 
+TEST(GameManager_Nuts, LeavingTheLevelDuringItsWinSequenceEndsTheSequence) {
+    PuzzleScreen screen;
+    GameManager_Nuts& m = *screen.manager;
+    screen.play();
+    m.LevelComplete();
+    screen.world.run(2);
+    ASSERT_TRUE(m.giftImg->activeSelf());
+    m.Home();
+    EXPECT_FALSE(m.giftImg->activeSelf());
+    screen.world.run(3);
+    EXPECT_FALSE(screen.shown(m.WinPanel));
+    EXPECT_TRUE(screen.shown(m.startPanel));
+    EXPECT_EQ(screen.setting(keys::LevelNo), 1);
+    EXPECT_EQ(m.levelText->text, "LEVEL 02");
+}
+
 TEST(GameManager_Nuts, AfterTheLastTemplateTheSequenceGoesOnFromTemplateThree) {
     const int total = countLevelFiles(assetsDirectory(), PuzzleSeries::Nuts);
     PuzzleScreen screen(false, {{&keys::Level, total - 1}, {&keys::LevelNo, 49}});

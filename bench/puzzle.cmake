@@ -1,0 +1,1 @@
+cardgame_bench(puzzle ${CMAKE_CURRENT_LIST_DIR}/puzzle.cpp)
