@@ -188,16 +188,16 @@ void Container::SecondTouch() {
     const Ref<Nut> nut = nutOf(piece);
     if (nut) nut->CubeFloat(false);
     const bool full = stack && stack->transform().childCount() >= stackCapacity;
-    if (full && source.get() != this) {
+    const Ref<Nut> top = nutOf(pieceAt(stackNumber - 1));
+    const bool otherKind = stackNumber > 0 && (!top || !nut || top->nutId != nut->nutId);
+    if (full && source.get() != this)
         reject(*source, piece);
-    } else if (source.get() == this) {
+    else if (source.get() == this)
         putBack(piece);
-    } else if (stackNumber > 0 && (!nutOf(pieceAt(stackNumber - 1)) || !nut ||
-                                   nutOf(pieceAt(stackNumber - 1))->nutId != nut->nutId)) {
+    else if (otherKind)
         reject(*source, piece);
-    } else {
+    else
         accept(*source, piece);
-    }
 }
 
 void Container::putBack(const Ref<GameObject>& piece) {
@@ -343,7 +343,9 @@ void Container::followerAtSourceHover(Ref<GameObject> follower, Ref<Container> d
 // ---- completion and indicators ----
 
 void Container::SuccessCheck() {
-    if (!stack || !player) return;
+    // Pieces still on their way in already count as children; the last one to land checks again, so
+    // a stack completes when its set is all in place (and a rising cube stack leaves none behind).
+    if (!stack || !player || travelling_ > 0) return;
     const std::vector<Ref<Nut>> pieces = stack->getComponentsInChildren<Nut>();
     if (pieces.empty()) return;
     const int kind = pieces.front()->nutId;

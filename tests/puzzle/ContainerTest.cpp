@@ -201,14 +201,20 @@ TEST(Container, StartShowsTheHolderOfTheSeriesAndStyle) {
     }
 }
 
-TEST(Container, ACompletedCubeStackRises) {
-    PuzzleStage stage(PuzzleStage::design({{4, {A, A, A}}, {4, {A}}}), true);
-    stage.move(1, 0);
+TEST(Container, ACompletedCubeStackRisesWithEveryPieceOfItsSet) {
+    // The set is completed by a run: the stack completes when its last follower is in, then rises.
+    PuzzleStage stage(PuzzleStage::design({{5, {B, A, A, A}}, {4, {A}}}), true);
+    stage.move(0, 1);
     stage.world.run(1.1);
-    EXPECT_TRUE(stage.stack(0).isClear);
-    const Vec3 at = stage.stack(0).stack->transform().localPosition();
-    EXPECT_LT(glm::distance(at, Vec3(0, 1, 0.6f)), 1e-4f);
-    EXPECT_FALSE(stage.stack(1).stack->transform().localPosition() != Vec3(0)) << "an open stack stays";
+    const Container& done = stage.stack(1);
+    EXPECT_TRUE(done.isClear);
+    EXPECT_LT(glm::distance(done.stack->transform().localPosition(), Vec3(0, 1, 0.6f)), 1e-4f);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LT(glm::distance(done.stack->transform().child(i)->transform().position(),
+                                done.Pos[static_cast<size_t>(i)]->transform().position() + Vec3(0, 1, 0.6f)),
+                  1e-3f)
+            << "piece " << i;
+    EXPECT_EQ(stage.stack(0).stack->transform().localPosition(), Vec3(0)) << "an open stack stays";
 }
 
 }  // namespace
