@@ -54,7 +54,7 @@ GameObject& dialPart(UiKit& ui, GameObject& parent, std::string name, Vec2 posit
 }
 
 // The bonus offer's gauge: four zones on an arc and a needle swinging over them.
-void buildGauge(Runtime& runtime, UiKit& ui, GameObject& parent) {
+void buildGauge(UiKit& ui, GameObject& parent) {
     GameObject& dial = ui.node("Gauge", parent, UiKit::kCentre, {0, 60}, {620, 320});
     ui.image("Dial", dial, UiKit::kCentre, {0, 0}, {540, 540}, {0.12f, 0.14f, 0.22f, 1}, "gauge circle")
         .raycastTarget = false;
@@ -87,7 +87,6 @@ void buildGauge(Runtime& runtime, UiKit& ui, GameObject& parent) {
          {{"", AnimProperty::LocalEulerAngles, {{0, {0, 0, 70}}, {1.2f, {0, 0, -70}}, {2.4f, {0, 0, 70}}}}}}};
     Animator& animator = needle.addComponent<Animator>(std::move(swing));
     needle.addComponent<GuageMeter>().anim = Ref<Animator>(animator);
-    (void)runtime;
 }
 
 // Ten coins that pop up over the offer and fly to its button.
@@ -259,7 +258,7 @@ void buildScene(Runtime& runtime, bool isCube) {
     GameObject& video = ui.node("VideoPanel", win.gameObject(), UiKit::kCentre, {0, 60}, {900, 700});
     ui.image("Box", video, UiKit::kCentre, {0, 0}, {900, 700}, {0.18f, 0.2f, 0.32f, 0.95f}).raycastTarget =
         false;
-    buildGauge(runtime, ui, video);
+    buildGauge(ui, video);
     const Vec2 claimPlace{0, -250};
     Button& claim = ui.button("ClaimButton", video, UiKit::kCentre, claimPlace, {520, 130}, "BONUS (video)",
                               manager, "WatchVideoGetReward", kOrange);
