@@ -10,7 +10,7 @@
 
 #include "platform/scene/Runtime.h"
 #include "sim/Adapters.h"
-#include "sim/ProbeServer.h"
+#include "platform/services/LoopbackHttpServer.h"
 
 namespace cardgame::sim {
 
@@ -27,7 +27,7 @@ class Session {
     Session& operator=(const Session&) = delete;
 
     Runtime& runtime() { return *runtime_; }
-    ProbeServer& probe() { return probe_; }
+    LoopbackHttpServer& probe() { return probe_; }
 
     // The seed, reachability and advert network for this run and the ones after it.
     void seed(uint64_t seed);
@@ -54,7 +54,7 @@ class Session {
 
     std::filesystem::path dataDir_;
     SceneRegistration registerScenes_;
-    ProbeServer probe_;
+    LoopbackHttpServer probe_;
     uint64_t seed_;
     // Scripts run alike on every machine: the internet counts as reachable until a script says not.
     std::optional<bool> reachable_ = true;

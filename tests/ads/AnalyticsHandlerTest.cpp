@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "../platform/services/LocalHttpServer.h"
+#include "platform/services/LoopbackHttpServer.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/ServiceSettings.h"
@@ -15,7 +15,7 @@
 namespace cardgame {
 namespace {
 
-using testing::LocalHttpServer;
+using cardgame::LoopbackHttpServer;
 using testing::World;
 
 RuntimeOptions reachable(bool online) {
@@ -42,7 +42,7 @@ class AnalyticsHandlerTest : public ::testing::Test {
     void settleProbes() { world.frames(3); }
     Analytics& analytics() { return world->service<Analytics>(); }
 
-    LocalHttpServer server;
+    LoopbackHttpServer server;
     World world;
 };
 
@@ -73,7 +73,7 @@ TEST_F(AnalyticsHandlerTest, TheProbeIsOnlineExactlyForAFinalTwoHundred) {
         server.answer(c.status);
         server.delay(c.delay);
         world->service<ServiceSettings>().probe.url =
-            c.refused ? LocalHttpServer::refusingUrl() : server.url();
+            c.refused ? LoopbackHttpServer::refusingUrl() : server.url();
         std::optional<bool> got;
         handler.startRoutine(handler.CheckInternetConnection([&](bool online) { got = online; }));
         settleProbes();

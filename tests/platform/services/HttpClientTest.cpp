@@ -4,14 +4,14 @@
 
 #include <optional>
 
-#include "LocalHttpServer.h"
+#include "platform/services/LoopbackHttpServer.h"
 #include "platform/device/Reachability.h"
 #include "support/World.h"
 
 namespace cardgame {
 namespace {
 
-using testing::LocalHttpServer;
+using cardgame::LoopbackHttpServer;
 using testing::World;
 
 struct Answer {
@@ -35,7 +35,7 @@ class HttpClientTest : public ::testing::Test {
     }
 
     World world;
-    LocalHttpServer server;
+    LoopbackHttpServer server;
 };
 
 TEST_F(HttpClientTest, EachKindOfAnswerEndsAsItShould) {
@@ -61,7 +61,7 @@ TEST_F(HttpClientTest, EachKindOfAnswerEndsAsItShould) {
         EXPECT_EQ(got->error.empty(), !a.networkError && !a.httpError);
     }
     server.delay(0);
-    const auto refused = fetch(LocalHttpServer::refusingUrl());
+    const auto refused = fetch(LoopbackHttpServer::refusingUrl());
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->networkError);
     EXPECT_EQ(refused->responseCode, 0);

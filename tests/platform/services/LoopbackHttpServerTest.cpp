@@ -1,9 +1,9 @@
-#include "sim/ProbeServer.h"
+#include "platform/services/LoopbackHttpServer.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
-namespace cardgame::sim {
+namespace cardgame {
 namespace {
 
 // What a plain HTTP GET of the address gets: the status, or -1 when the request fails.
@@ -19,8 +19,8 @@ long get(const std::string& url) {
     return status;
 }
 
-TEST(ProbeServer, AnswersEveryRequestWithTheStatusItIsGiven) {
-    ProbeServer server;
+TEST(LoopbackHttpServer, AnswersEveryRequestWithTheStatusItIsGiven) {
+    LoopbackHttpServer server;
     ASSERT_EQ(server.url().rfind("http://127.0.0.1:", 0), 0u) << server.url();
     EXPECT_EQ(get(server.url()), 200);
     EXPECT_EQ(get(server.url() + "generate_204?x=1"), 200);
@@ -33,12 +33,12 @@ TEST(ProbeServer, AnswersEveryRequestWithTheStatusItIsGiven) {
     EXPECT_EQ(server.requests(), 5);
 }
 
-TEST(ProbeServer, TwoServersGetTheirOwnPorts) {
-    ProbeServer a(200), b(404);
+TEST(LoopbackHttpServer, TwoServersGetTheirOwnPorts) {
+    LoopbackHttpServer a(200), b(404);
     EXPECT_NE(a.port(), b.port());
     EXPECT_EQ(get(b.url()), 404);
     EXPECT_EQ(get(a.url()), 200);
 }
 
 }  // namespace
-}  // namespace cardgame::sim
+}  // namespace cardgame
