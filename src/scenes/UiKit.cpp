@@ -16,11 +16,7 @@ GameObject& UiKit::canvas(std::string name, Vec2 referenceResolution, int sortOr
 
 GameObject& UiKit::node(std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject& object = runtime_.createObject(std::move(name), &parent);
-    RectTransform& rect = object.addComponent<RectTransform>();
-    rect.setAnchors(anchor, anchor);
-    rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    object.addComponent<RectTransform>().pinTo(anchor, position, size);
     return object;
 }
 

@@ -33,11 +33,7 @@ GameObject& mesh(Runtime& runtime, const char* name, MeshShape shape, const Vec4
 GameObject& widget(Runtime& runtime, const char* name, GameObject& parent, Vec2 corner, Vec2 position,
                    Vec2 size) {
     GameObject& object = runtime.createObject(name, &parent);
-    RectTransform& rect = object.addComponent<RectTransform>();
-    rect.setAnchors(corner, corner);
-    rect.pivot = corner;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    object.addComponent<RectTransform>().pinTo(corner, position, size);
     return object;
 }
 

@@ -21,11 +21,7 @@ constexpr Vec4 kDarkText{0.15f, 0.15f, 0.2f, 1};
 GameObject& widget(Runtime& runtime, std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
                    Vec2 size) {
     GameObject& object = runtime.createObject(std::move(name), &parent);
-    RectTransform& rect = object.addComponent<RectTransform>();
-    rect.setAnchors(anchor, anchor);
-    rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    object.addComponent<RectTransform>().pinTo(anchor, position, size);
     return object;
 }
 

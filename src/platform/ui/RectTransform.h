@@ -43,6 +43,14 @@ class RectTransform : public Component {
     }
     // Fills the parent's rectangle exactly.
     void stretchToParent();
+    // Pins the widget by its pivot to the same point of its parent (0..1 on each axis), `position`
+    // canvas units away, at `size`.
+    void pinTo(Vec2 point, Vec2 position, Vec2 size) {
+        setAnchors(point, point);
+        pivot = point;
+        anchoredPosition = position;
+        sizeDelta = size;
+    }
     // The lower-left and upper-right corners relative to their anchors (the edges' margins).
     Vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     Vec2 offsetMax() const { return anchoredPosition + sizeDelta * (Vec2(1) - pivot); }
