@@ -1,5 +1,6 @@
 #include "scenes/SceneContent.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -60,8 +61,11 @@ SceneContent loadSceneContent() {
     content.room.doorWidth = number(room, "doorWidth", "store", file, 1, 6);
     content.room.eyeHeight = number(room, "eyeHeight", "store", file, 0.5f, 3);
     content.room.moveSpeed = number(room, "moveSpeed", "store", file, 0.5f, 10);
-    if (!room.contains("playerStart") || !room.at("playerStart").is_array() || room.at("playerStart").size() != 3)
-        throw ContentError(file, "store.playerStart", "must be a list of three numbers");
+    const bool threeNumbers = room.contains("playerStart") && room.at("playerStart").is_array() &&
+                              room.at("playerStart").size() == 3 &&
+                              std::all_of(room.at("playerStart").begin(), room.at("playerStart").end(),
+                                          [](const json& v) { return v.is_number(); });
+    if (!threeNumbers) throw ContentError(file, "store.playerStart", "must be a list of three numbers");
     const json& start = room.at("playerStart");
     content.room.playerStart = {start[0].get<float>(), start[1].get<float>(), start[2].get<float>()};
     return content;
