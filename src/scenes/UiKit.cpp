@@ -40,8 +40,8 @@ Image& UiKit::image(std::string name, GameObject& parent, Vec2 anchor, Vec2 posi
     return image;
 }
 
-Text& UiKit::text(std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, std::string value,
-                  float fontSize, TextAlign align, Vec4 colour) {
+Text& UiKit::text(std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
+                  std::string value, float fontSize, TextAlign align, Vec4 colour) {
     Text& text = node(std::move(name), parent, anchor, position, size).addComponent<Text>();
     text.text = std::move(value);
     text.fontSize = fontSize;
@@ -65,6 +65,27 @@ Button& UiKit::button(std::string name, GameObject& parent, Vec2 anchor, Vec2 po
     text.colour = {1, 1, 1, 1};
     text.raycastTarget = false;
     return button;
+}
+
+GameObject& UiKit::node(std::string name, GameObject& parent, const WidgetSpec& spec) {
+    return node(std::move(name), parent, spec.anchor, spec.position, spec.size);
+}
+
+Image& UiKit::image(std::string name, GameObject& parent, const WidgetSpec& spec) {
+    return image(std::move(name), parent, spec.anchor, spec.position, spec.size, spec.colour, spec.sprite);
+}
+
+Text& UiKit::text(std::string name, GameObject& parent, const WidgetSpec& spec) {
+    return text(std::move(name), parent, spec.anchor, spec.position, spec.size, spec.text, spec.fontSize,
+                spec.align, spec.colour);
+}
+
+Button& UiKit::button(std::string name, GameObject& parent, const WidgetSpec& spec, Component& target,
+                      std::string operation) {
+    Button& made = button(std::move(name), parent, spec.anchor, spec.position, spec.size, spec.text, target,
+                          std::move(operation), spec.colour);
+    if (!spec.sprite.empty()) made.gameObject().getComponent<Image>()->sprite = spec.sprite;
+    return made;
 }
 
 }  // namespace cardgame
