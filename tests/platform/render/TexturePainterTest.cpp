@@ -12,13 +12,16 @@ TEST(TexturePainter, SameNameSamePictureAndEveryNameItsOwn) {
     const std::string names[] = {"card 1",    "card 2",     "Pack Red",   "Pack Blue", "coin",
                                  "note 10",   "wood floor", "brick wall", "tiles",     "sky day",
                                  "sky night", "poster",     "circle",     "switch on", "switch off"};
-    std::set<std::vector<uint8_t>> seen;
+    // Pictures are compared as texts of their bytes: GCC 12 at -O3 warns falsely on comparing the
+    // vectors themselves.
+    auto bytes = [](const Pixels& p) { return std::string(p.rgba.begin(), p.rgba.end()); };
+    std::set<std::string> seen;
     for (const auto& name : names) {
         const Pixels p = paintTexture(name, 32);
         ASSERT_EQ(p.width, 32);
         ASSERT_EQ(p.rgba.size(), 32u * 32u * 4u);
-        EXPECT_EQ(p.rgba, paintTexture(name, 32).rgba) << name;
-        EXPECT_TRUE(seen.insert(p.rgba).second) << name << " looks like another name's picture";
+        EXPECT_TRUE(bytes(p) == bytes(paintTexture(name, 32))) << name;
+        EXPECT_TRUE(seen.insert(bytes(p)).second) << name << " looks like another name's picture";
     }
 }
 
