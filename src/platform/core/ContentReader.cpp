@@ -212,6 +212,9 @@ ContentNode ContentReader::parse(std::string_view text, const std::string& file)
         document->root = ContentNode::Json::parse(text);
     } catch (const ContentNode::Json::parse_error& e) {
         throw ContentError(file, lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1), "is not valid JSON");
+    } catch (const ContentNode::Json::exception& e) {
+        // A number too large for a double (1e999) is refused while parsing, without a place.
+        throw ContentError(file, "file", std::string("holds a value that cannot be read: ") + e.what());
     }
     const ContentNode::Json* root = &document->root;
     return ContentNode(std::move(document), root, "");

@@ -76,6 +76,14 @@ TEST(ContentReader, BrokenOrMissingFilesAreNamed) {
               "x.json: line 3, column 8: is not valid JSON");
     EXPECT_EQ(messageOf([] { ContentReader::load("/nonexistent/cardgame/y.json"); }),
               "/nonexistent/cardgame/y.json: file: cannot be opened");
+    const std::string huge = messageOf([] { ContentReader::parse(R"({"a": 1e999})", "h.json"); });
+    EXPECT_TRUE(huge.starts_with("h.json: file: holds a value that cannot be read")) << huge;
+    // Whole numbers beyond the int range do not wrap into it.
+    EXPECT_EQ(
+        messageOf([] { (void)ContentReader::parse(R"({"k": 4294967296})", "k.json").integer("k", 0, 63); }),
+        "k.json: k: 4294967296 is outside the range from 0 to 63");
+    EXPECT_EQ(messageOf([] { (void)ContentReader::parse(R"({"k": 1e30})", "k.json").integer("k", 0, 63); }),
+              "k.json: k: must be a whole number from 0 to 63, found 1e+30");
     // A node keeps its document alive after the reader's value is gone.
     ContentNode kept = ContentReader::parse(R"({"a": {"b": 2}})", "z.json")["a"];
     EXPECT_EQ(kept.integer("b", 0, 5), 2);
