@@ -43,9 +43,9 @@ class AdsManagerTest : public ::testing::Test {
     void setOnline(bool online) { world->service<Reachability>().setForced(online); }
     bool ready(AdFormat format, const std::string& unit) { return ads.isAdReady(format, unit); }
     bool showing(AdFormat format) { return ads.showing() && ads.showing()->format == format; }
-    // From now on, notes the real time of every failed interstitial load.
-    void recordInterstitialFailures() {
-        ads.events(AdFormat::Interstitial).loadFailed.add([this](const std::string&, const AdErrorInfo&) {
+    // From now on, notes the real time of every failed load of that format.
+    void recordFailures(AdFormat format) {
+        ads.events(format).loadFailed.add([this](const std::string&, const AdErrorInfo&) {
             failureTimes.push_back(world->clock().realTime());
         });
     }
@@ -107,13 +107,23 @@ TEST_F(AdsManagerOfflineTest, StartedOfflineOnlyTheRewardedVideoEverLoads) {
     EXPECT_FALSE(ads.showing());
 }
 
-TEST_F(AdsManagerTest, FailedLoadsBackOffTwoFourEightSixteenThirtyTwoThenSixtyFour) {
+// The interstitial and the rewarded video back off alike.
+class AdsManagerBackOffTest : public AdsManagerTest, public ::testing::WithParamInterface<AdFormat> {};
+
+TEST_P(AdsManagerBackOffTest, FailedLoadsBackOffTwoFourEightSixteenThirtyTwoThenSixtyFour) {
+    const bool interstitial = GetParam() == AdFormat::Interstitial;
+    const std::string unit = interstitial ? manager->IntersId : manager->RewardId;
     settle();
-    recordInterstitialFailures();
+    recordFailures(GetParam());
     ads.setFill(false);
     ads.setLoadSeconds(0);
-    manager->ShowInterstitial();
-    world.run(5 + 2 + 4 + 8 + 16 + 32 + 64 + 64 + 1);
+    // Its close asks for the next one, which fails.
+    if (interstitial)
+        manager->ShowInterstitial();
+    else
+        manager->ShowRewardedVideo([] {});
+    const double shown = interstitial ? ads.behaviour().interstitialSeconds : ads.behaviour().rewardedSeconds;
+    world.run(shown + 2 + 4 + 8 + 16 + 32 + 64 + 64 + 1);
     ASSERT_EQ(failureTimes.size(), 8u);
     const double expected[] = {2, 4, 8, 16, 32, 64, 64};
     for (size_t i = 0; i < 7; ++i)
@@ -121,9 +131,15 @@ TEST_F(AdsManagerTest, FailedLoadsBackOffTwoFourEightSixteenThirtyTwoThenSixtyFo
     EXPECT_EQ(manager->retryAttempt(), 8);
     ads.setFill(true);
     world.run(65);
-    EXPECT_TRUE(ready(AdFormat::Interstitial, manager->IntersId));
+    EXPECT_TRUE(ready(GetParam(), unit));
     EXPECT_EQ(manager->retryAttempt(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(FullScreen, AdsManagerBackOffTest,
+                         ::testing::Values(AdFormat::Interstitial, AdFormat::Rewarded),
+                         [](const ::testing::TestParamInfo<AdFormat>& info) {
+                             return info.param == AdFormat::Interstitial ? "Interstitial" : "Rewarded";
+                         });
 
 TEST_F(AdsManagerTest, ASuccessOfEitherFormatResetsTheSharedCounter) {
     ads.failNextLoads(1);  // the first load asked for is the interstitial's

@@ -61,6 +61,17 @@ TEST(AnimateCash, TwentyCopiesSpacedInRealTimeGoneOnArrival) {
     EXPECT_EQ(f.copies("CashIcon"), 0);
 }
 
+TEST(AnimateCash, AFlyInMakesExactlyTwentyCopies) {
+    FlyIn f;
+    f.world.frames(1);
+    f.world->clock().setTimeScale(0);  // no copy arrives, so every one made is still there
+    f.fly->ShowCash();
+    f.world.run(1.32);
+    EXPECT_EQ(f.copies("CashIcon"), 19);
+    f.world.run(1);
+    EXPECT_EQ(f.copies("CashIcon"), 20);
+}
+
 TEST(AnimateCash, CopiesFlyToTheCounterAsItWasWhenTheyLeft) {
     FlyIn f;
     f.world.frames(1);

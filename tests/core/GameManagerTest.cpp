@@ -68,9 +68,10 @@ TEST(GameManager, LevelBarRaisesOneLevelPerCallOnlyWhileStarted) {
     };
     const Case cases[] = {
         {100, 1, 150, 50, 2, 0.25f, true},
-        {150, 1, 300, 250, 2, 1.0f, true},  // one level per call; the rest waits in EarnedCash
+        {150, 1, 300, 250, 2, 1.0f, true},   // one level per call; the rest waits in EarnedCash
         {150, 0, 300, 250, 1, 1.0f, false},  // not started: the 200 still go, the level stays
         {0, 1, 50, 50, 1, 0.25f, false},
+        {150, 1, 50, 0, 2, 0.0f, true},  // exactly 200 is a level
     };
     for (const auto& c : cases) {
         Store store({{&keys::EarnedCash, c.earned}, {&keys::Start, c.start}});
@@ -110,6 +111,8 @@ TEST(GameManager, ReduceCashAboveTheShownCashChangesNothing) {
     EXPECT_EQ(store.setting(keys::Cash), 15);
     EXPECT_EQ(store.manager->CashTxt->text, "$ 15.00");
     EXPECT_EQ(store.setting(keys::EarnedCash), 30) << "spending never lowers the level progress";
+    store.manager->ReduceCash(15);
+    EXPECT_EQ(store.setting(keys::Cash), 0) << "all of the shown cash may be spent";
 }
 
 TEST(GameManager, DayShowsAtLeastTwoDigits) {

@@ -65,7 +65,9 @@ TEST(Container, ARefusedDropSettlesBackAndHandsTheSelectionToTheTappedStack) {
         const char* what;
         Kinds tapped;
     };
-    const Case cases[] = {{"full stack", {B, B, A, B}}, {"another kind on top", {B}}};
+    const Case cases[] = {{"full stack", {B, B, A, B}},
+                          {"full stack with the same kind on top", {B, B, B, A}},
+                          {"another kind on top", {B}}};
     for (const auto& c : cases) {
         PuzzleStage stage(PuzzleStage::design({{4, {C, A}}, {4, c.tapped}}));
         Vibration& vibration = stage.world->service<Vibration>();

@@ -129,6 +129,11 @@ TEST(GameManager_Nuts, TheNutStyleAdvancesEveryFifthLevelInTheNutSeriesOnly) {
     screen.world.frames(2);
     const Ref<Nut> piece = screen.player()->gameObject().getComponentInChildren<Nut>();
     EXPECT_TRUE(piece->nuts[1]->activeSelf()) << "the new level's pieces show style 1";
+
+    // So does a skip.
+    PuzzleScreen skipped(false, {{&keys::LevelNo, 9}, {&keys::NutNo, 6}});
+    skipped.manager->SkipLevel();
+    EXPECT_EQ(skipped.setting(keys::NutNo), 7);
 }
 
 TEST(GameManager_Nuts, BothSeriesShareTheLevelCount) {

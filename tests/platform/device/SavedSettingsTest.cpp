@@ -54,9 +54,14 @@ TEST(SavedSettings, CommittedStateSurvivesARelaunch) {
         s.setInt("Min", INT_MIN);
         s.setInt("Max", INT_MAX);
         s.setInt("Gone", 4);
+        s.setInt("Back", 5);
         world.frames(1);
         s.deleteKey("Gone");
         s.setInt("Day", 9);
+        // Deleted and set again to the same value before the commit: the value stays.
+        s.deleteKey("Back");
+        s.setInt("Back", 5);
+        EXPECT_EQ(s.getInt("Back"), 5);
         world.frames(1);
     }
     world.relaunch();
@@ -65,6 +70,7 @@ TEST(SavedSettings, CommittedStateSurvivesARelaunch) {
         EXPECT_EQ(s.getInt("Min"), INT_MIN);
         EXPECT_EQ(s.getInt("Max"), INT_MAX);
         EXPECT_FALSE(s.hasKey("Gone"));
+        EXPECT_EQ(s.getInt("Back"), 5);
         EXPECT_EQ(s.getInt("Day"), 9);
         // A wipe and the writes after it in the same frame land in that order.
         s.deleteAll();
@@ -124,6 +130,30 @@ TEST(SavedSettings, EndOfFramePauseAndQuitCommitAtOnce) {
         trigger(world);
         EXPECT_EQ(other.value("Energy"), 10) << name;
         EXPECT_EQ(s.pendingChanges(), 0u) << name;
+    }
+}
+
+// Another connection holding the write lock for a moment (a checkpoint, a tool) does not stop a pause
+// or a quit from putting the writes on disk at once: they wait the lock out.
+TEST(SavedSettings, PauseAndQuitWaitOutABriefLock) {
+    const std::vector<std::pair<const char*, std::function<void(World&)>>> triggers = {
+        {"pause", [](World& w) { w->setPaused(true); }},
+        {"quit", [](World& w) { w->quit(); }},
+    };
+    for (const auto& [name, trigger] : triggers) {
+        World world;
+        SavedSettings& s = settingsOf(world);
+        RawDatabase other(s.file());
+        ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK) << name;
+        s.setInt("Energy", 10);
+        std::thread release([&other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            other.exec("COMMIT");
+        });
+        trigger(world);
+        release.join();
+        EXPECT_EQ(s.pendingChanges(), 0u) << name;
+        EXPECT_EQ(other.value("Energy"), 10) << name;
     }
 }
 

@@ -153,6 +153,31 @@ TEST(SettingsDatabase, LockedWhilePlayingKeepsTheChangesUntilTheFileIsFree) {
     EXPECT_EQ(settingsLines(world->log()).size(), 1u);
 }
 
+// Two holds shorter than the reporting delay, with a commit between them, are two short waits, not
+// one long lock.
+TEST(SettingsDatabase, TwoShortLocksAreNotReportedAsOneLongOne) {
+    World world;
+    SavedSettings& s = world->service<SavedSettings>();
+    RawDatabase other(s.file());
+    int cash = 0;
+    for (int hold = 0; hold < 2; ++hold) {
+        SCOPED_TRACE(hold);
+        ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+        while (std::chrono::steady_clock::now() < until) {
+            s.setInt("Cash", ++cash);
+            world.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(s.pendingChanges(), 1u);
+        ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
+        world.frames(1);
+        EXPECT_EQ(s.pendingChanges(), 0u);
+    }
+    EXPECT_EQ(other.value("Cash"), cash);
+    EXPECT_TRUE(settingsLines(world->log()).empty()) << settingsLines(world->log()).front();
+}
+
 // A process that holds the file so that it cannot even be read: the game cannot know what was saved,
 // so it plays in memory and writes nothing over it.
 TEST(SettingsDatabase, LockedAtStartPlaysInMemoryAndOverwritesNothing) {

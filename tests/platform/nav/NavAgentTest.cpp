@@ -137,6 +137,11 @@ TEST(NavAgent, StopsAndResumesAtItsSpeedAndFollowsATransformMovedFromOutside) {
     EXPECT_EQ(f.position(), stoppedAt);
     EXPECT_EQ(f.agent->remainingDistance(), left);
     EXPECT_GT(left, 0);
+    // A destination given while stopped waits for the resume.
+    f.agent->setDestination({-3, 0, -1.0f});
+    f.world.run(0.5);
+    EXPECT_EQ(f.position(), stoppedAt);
+    EXPECT_TRUE(f.agent->isStopped());
 
     f.agent->Resume();
     EXPECT_GE(f.walk(5), 0);

@@ -153,5 +153,32 @@ TEST(PhysicsWorld, ContactsAreComparedWithThePreviousStep) {
     EXPECT_EQ(again[0].kind, Kind::CollisionEnter);
 }
 
+// A body that moves from one volume into another in one step ends the step inside the new one: the
+// exit comes after the enter, whatever the order of the pairs.
+TEST(PhysicsWorld, AStepsTriggerExitsComeAfterItsEnters) {
+    PhysicsWorld world;
+    BodyDesc first = staticBox(Vec3(1), true);
+    first.key = 100;
+    world.addBody(first, Vec3(0, 0, 0));
+    BodyDesc second = staticBox(Vec3(1), true);
+    second.key = 200;
+    world.addBody(second, Vec3(5, 0, 0));
+    BodyDesc ball{PhysicsShape::sphere(0.25f), BodyType::Dynamic, 1};
+    ball.key = 7;
+    ball.gravity = false;
+    const BodyId id = world.addBody(ball, Vec3(0));
+    world.step();
+    ASSERT_EQ(world.takeEvents().size(), 1u);
+
+    world.setPose(id, Vec3(5, 0, 0), math::identity());
+    world.step();
+    const auto events = world.takeEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, Kind::TriggerEnter);
+    EXPECT_EQ(events[0].b, 200u);
+    EXPECT_EQ(events[1].kind, Kind::TriggerExit);
+    EXPECT_EQ(events[1].b, 100u);
+}
+
 }  // namespace
 }  // namespace cardgame

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "support/World.h"
 
@@ -49,6 +50,24 @@ TEST(Lifecycle, InactiveObjectGetsNothingUntilFirstActivated) {
 
     parent.setActive(true);
     EXPECT_EQ(*f.calls, (Lines{"c:awake", "c:onEnable"}));
+}
+
+TEST(Lifecycle, AComponentThatNeverWokeGetsNoCallsWhenDestroyed) {
+    const std::pair<const char*, std::function<void(Runtime&, GameObject&, Recorder&)>> destroys[] = {
+        {"its object", [](Runtime& rt, GameObject& o, Recorder&) { rt.destroy(Ref<GameObject>(o)); }},
+        {"its object, now", [](Runtime& rt, GameObject& o, Recorder&) { rt.destroyNow(Ref<GameObject>(o)); }},
+        {"the component", [](Runtime& rt, GameObject&, Recorder& r) { rt.destroy(Ref<Component>(r)); }},
+    };
+    for (const auto& [what, destroy] : destroys) {
+        Fixture f;
+        GameObject& object = f.world.object();
+        object.setActive(false);
+        Recorder& r = f.add(object, "r");
+        f.world.frames(1);
+        destroy(f.world.runtime(), object, r);
+        f.world.frames(1);
+        EXPECT_TRUE(f.calls->empty()) << what << ": " << f.calls->front();
+    }
 }
 
 TEST(Lifecycle, DeactivationRunsOnDisableOncePerChangeAndStopsUpdates) {

@@ -67,6 +67,26 @@ TEST(Routine, RunsToItsFirstWaitAtOnceThenWaitsEachKind) {
     EXPECT_EQ(world->scheduler().routineCount(), 0u);
 }
 
+TEST(Routine, AFrameWaitStartedInAnUpdateResumesInTheNextFrame) {
+    class Starter : public Component {
+      public:
+        std::vector<uint64_t> frames;
+        void update() override {
+            if (frames.empty()) startRoutine(run());
+        }
+        Routine run() {
+            frames.push_back(runtime().clock().frameCount());
+            co_await nextFrame();
+            frames.push_back(runtime().clock().frameCount());
+        }
+    };
+    World world;
+    Starter& s = world.object().addComponent<Starter>();
+    world.frames(3);
+    ASSERT_EQ(s.frames.size(), 2u);
+    EXPECT_EQ(s.frames[1], s.frames[0] + 1) << "the frame's own scheduler step is not the next frame";
+}
+
 TEST(Routine, GameWaitsFreezeAtTimeScaleZero) {
     World world;
     Steps& s = world.object().addComponent<Steps>();

@@ -46,6 +46,9 @@ TEST_F(TweenEngineTest, StartValueIsReadWhenTheDelayEnds) {
     GameObject& coin = world.object("Coin");
     Gauge& gauge = coin.addComponent<Gauge>();
     tweens.moveTo(coin, {10, 0, 0}, 1).setEase(Ease::Linear).setDelay(0.5f).onComplete(note("moved"));
+    // The same tween made from its definition.
+    GameObject& token = world.object("Token");
+    tweens.start({.target = token, .to = {10, 0, 0}, .duration = 1, .delay = 0.5f, .ease = Ease::Linear});
     tweens
         .tweenVec2(Ref<Gauge>(gauge), &Gauge::anchoredPosition, &Gauge::setAnchoredPosition, Vec2(10, 20), 1)
         .setEase(Ease::Linear)
@@ -54,11 +57,14 @@ TEST_F(TweenEngineTest, StartValueIsReadWhenTheDelayEnds) {
     world.run(0.25);
     // Put back to rest during the delay: the tween starts from there.
     coin.transform().setPosition({4, 0, 0});
+    token.transform().setPosition({4, 0, 0});
     gauge.setAnchoredPosition({-10, 0});
     world.run(0.25);
     expectNear(coin.transform().position(), {4, 0, 0});
+    expectNear(token.transform().position(), {4, 0, 0});
     world.run(0.5);
     expectNear(coin.transform().position(), {7, 0, 0});
+    expectNear(token.transform().position(), {7, 0, 0});
     EXPECT_NEAR(gauge.anchoredPosition().x, 0, 1e-4f);
     EXPECT_NEAR(gauge.anchoredPosition().y, 10, 1e-4f);
     world.run(0.5);
