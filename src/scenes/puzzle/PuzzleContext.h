@@ -8,6 +8,7 @@
 namespace cardgame {
 
 class GameManager_Nuts;
+class ModeSelection;
 struct PuzzleClips;
 
 // What each part of a puzzle scene is built with. The scene runs its parts in order; the first ones
@@ -25,6 +26,16 @@ struct PuzzleContext {
     GameObject* canvas = nullptr;
 
     const PuzzleContent::Series& series() const { return content.series(isCube); }
+};
+
+// The same for the mode selection screen, whose parts wire into its ModeSelection.
+struct ModeSelectionContext {
+    Runtime& runtime;
+    UiKit& ui;
+    const PuzzleContent& content;
+    const PuzzleClips& clips;
+    ModeSelection* selection = nullptr;
+    GameObject* canvas = nullptr;
 };
 
 }  // namespace cardgame

@@ -34,4 +34,12 @@ void buildSettings(const PuzzleContext& scene);
 // Over everything for the first moments of a level.
 void buildLoadingScreen(const PuzzleContext& scene);
 
+// The mode selection screen's parts.
+// The camera, the music and the ModeSelection; returns it.
+ModeSelection& buildSelection(const ModeSelectionContext& screen);
+// The canvas with the background and the three series' buttons; returns the canvas.
+GameObject& buildSeriesMenu(const ModeSelectionContext& screen);
+// The loading panel with its bar.
+void buildSeriesLoading(const ModeSelectionContext& screen);
+
 }  // namespace cardgame
