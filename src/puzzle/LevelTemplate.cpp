@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ContentError.h"
+#include "platform/core/ContentReader.h"
 
 namespace cardgame {
 
@@ -26,79 +27,51 @@ int LevelTemplate::kindCount() const {
 
 namespace {
 
-int intField(const json& j, const char* key, const std::string& file, const std::string& place, int min, int max) {
-    if (!j.contains(key)) throw ContentError(file, place, std::string("\"") + key + "\" is missing");
-    const json& v = j.at(key);
-    if (!v.is_number_integer())
-        throw ContentError(file, place + "." + key, "must be a whole number, found " + v.dump());
-    const int value = v.get<int>();
-    if (value < min || value > max)
-        throw ContentError(file, place + "." + key,
-                           std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
-    return value;
-}
-
-float secondsField(const json& j, const char* key, const std::string& file, float fallback) {
-    if (!j.contains(key)) return fallback;
-    const json& v = j.at(key);
-    if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 10)
-        throw ContentError(file, key, "must be a number of seconds from 0 to 10, found " + v.dump());
-    return v.get<float>();
+LevelStack readStack(const ContentNode& node) {
+    if (!node.isObject()) node.fail("must be an object with capacity and pieces");
+    node.allow({"capacity", "pieces"});
+    LevelStack stack;
+    stack.capacity = node.integer("capacity", 1, 16);
+    const ContentNode pieces = node["pieces"];
+    if (!pieces.isList()) pieces.fail("must be a list of piece kinds, bottom to top");
+    for (size_t p = 0; p < pieces.size(); ++p) stack.pieces.push_back(pieces[p].asInt(0, 63));
+    if (static_cast<int>(stack.pieces.size()) > stack.capacity)
+        node.fail("holds " + std::to_string(stack.pieces.size()) + " pieces but its capacity is " +
+                  std::to_string(stack.capacity));
+    return stack;
 }
 
 }  // namespace
 
-LevelTemplate parseLevelTemplate(const json& j, const std::string& file) {
-    if (!j.is_object()) throw ContentError(file, "top level", "must be an object");
+LevelTemplate readLevelTemplate(const ContentNode& root) {
+    root.allow(
+        {"nutsCount", "clearStack", "animUpTime", "animSwitchTime", "background", "stacks", "solution"});
     LevelTemplate level;
-    level.nutsCount = intField(j, "nutsCount", file, "top level", 1, 16);
-    level.clearStack = intField(j, "clearStack", file, "top level", 1, 32);
-    level.animUpTime = secondsField(j, "animUpTime", file, level.animUpTime);
-    level.animSwitchTime = secondsField(j, "animSwitchTime", file, level.animSwitchTime);
-    if (j.contains("background")) level.background = intField(j, "background", file, "top level", 0, 99);
-    if (j.contains("solution"))
-        level.solverMoves = intField(j.at("solution"), "moves", file, "solution", 0, 100000);
-
-    if (!j.contains("stacks") || !j.at("stacks").is_array() || j.at("stacks").empty())
-        throw ContentError(file, "stacks", "must be a non-empty list of stacks");
-    const json& stacks = j.at("stacks");
-    for (size_t i = 0; i < stacks.size(); ++i) {
-        const std::string place = "stacks[" + std::to_string(i) + "]";
-        const json& s = stacks[i];
-        if (!s.is_object()) throw ContentError(file, place, "must be an object with capacity and pieces");
-        LevelStack stack;
-        stack.capacity = intField(s, "capacity", file, place, 1, 16);
-        if (!s.contains("pieces") || !s.at("pieces").is_array())
-            throw ContentError(file, place + ".pieces", "must be a list of piece kinds, bottom to top");
-        const json& pieces = s.at("pieces");
-        for (size_t p = 0; p < pieces.size(); ++p) {
-            if (!pieces[p].is_number_integer() || pieces[p].get<int>() < 0 || pieces[p].get<int>() > 63)
-                throw ContentError(file, place + ".pieces[" + std::to_string(p) + "]",
-                                   "must be a piece kind from 0 to 63, found " + pieces[p].dump());
-            stack.pieces.push_back(pieces[p].get<int>());
-        }
-        if (static_cast<int>(stack.pieces.size()) > stack.capacity)
-            throw ContentError(file, place, "holds " + std::to_string(stack.pieces.size()) +
-                                                " pieces but its capacity is " + std::to_string(stack.capacity));
-        level.stacks.push_back(std::move(stack));
+    level.nutsCount = root.integer("nutsCount", 1, 16);
+    level.clearStack = root.integer("clearStack", 1, 32);
+    level.animUpTime = root.real("animUpTime", 0, 10, level.animUpTime);
+    level.animSwitchTime = root.real("animSwitchTime", 0, 10, level.animSwitchTime);
+    if (root.has("background")) level.background = root.integer("background", 0, 99);
+    if (root.has("solution")) {
+        const ContentNode solution = root.object("solution");
+        solution.allow({"moves"});
+        level.solverMoves = solution.integer("moves", 0, 100000);
     }
+    const ContentNode stacks = root["stacks"];
+    if (!stacks.isList() || stacks.size() == 0) stacks.fail("must be a non-empty list of stacks");
+    for (size_t i = 0; i < stacks.size(); ++i) level.stacks.push_back(readStack(stacks[i]));
     if (level.clearStack > static_cast<int>(level.stacks.size()))
-        throw ContentError(file, "clearStack", "asks for " + std::to_string(level.clearStack) +
-                                                   " completed stacks but the level has " +
-                                                   std::to_string(level.stacks.size()));
+        root["clearStack"].fail("asks for " + std::to_string(level.clearStack) +
+                                " completed stacks but the level has " + std::to_string(level.stacks.size()));
     return level;
 }
 
+LevelTemplate parseLevelTemplate(std::string_view text, const std::string& file) {
+    return readLevelTemplate(ContentReader::parse(text, file));
+}
+
 LevelTemplate loadLevelTemplate(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file.string(), "file", "cannot be opened");
-    json j;
-    try {
-        j = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw ContentError(file.string(), "byte " + std::to_string(e.byte), "is not valid JSON");
-    }
-    return parseLevelTemplate(j, file.string());
+    return readLevelTemplate(ContentReader::load(file));
 }
 
 json toJson(const LevelTemplate& level) {

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace cardgame {
+
+class ContentNode;
 
 // One stack of a puzzle level as designed: its capacity and its pieces, bottom to top, by kind.
 struct LevelStack {
@@ -18,8 +21,8 @@ struct LevelStack {
 // A sort-puzzle level as stored in assets/Levels*/Level N.json.
 struct LevelTemplate {
     std::vector<LevelStack> stacks;
-    int nutsCount = 4;    // pieces of one kind that complete a stack
-    int clearStack = 1;   // completed stacks that win the level
+    int nutsCount = 4;   // pieces of one kind that complete a stack
+    int clearStack = 1;  // completed stacks that win the level
     float animUpTime = 0.2f;
     float animSwitchTime = 0.15f;
     std::optional<int> background;
@@ -29,9 +32,12 @@ struct LevelTemplate {
     int kindCount() const;
 };
 
-// Reads and checks a level file; throws ContentError naming the file, the place and the fault.
+// Reads and checks a level file; throws ContentError naming the file, the place and the fault. Keys
+// a level file cannot hold are faults too, so a misspelt key is not silently left at its default.
 LevelTemplate loadLevelTemplate(const std::filesystem::path& file);
-LevelTemplate parseLevelTemplate(const nlohmann::json& json, const std::string& file);
+// The same, from the text of a level file or a node that holds one.
+LevelTemplate parseLevelTemplate(std::string_view text, const std::string& file);
+LevelTemplate readLevelTemplate(const ContentNode& root);
 nlohmann::json toJson(const LevelTemplate& level);
 void saveLevelTemplate(const LevelTemplate& level, const std::filesystem::path& file);
 

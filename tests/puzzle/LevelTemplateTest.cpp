@@ -18,7 +18,7 @@ json valid() {
 }
 
 TEST(LevelTemplate, RoundTrips) {
-    const LevelTemplate level = parseLevelTemplate(valid(), "Level 1.json");
+    const LevelTemplate level = parseLevelTemplate(valid().dump(), "Level 1.json");
     EXPECT_EQ(level.stacks.size(), 2u);
     EXPECT_EQ(level.stacks[0].pieces, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(level.solverMoves, 1);
@@ -33,9 +33,16 @@ TEST(LevelTemplate, RejectsMalformedFilesNamingThePlace) {
     };
     const Case cases[] = {
         {"no stacks", [](json& j) { j.erase("stacks"); }, "stacks"},
-        {"overfull stack", [](json& j) { j["stacks"][1]["pieces"] = {0, 0, 0, 0, 0}; }, "stacks[1]"},
+        {"overfull stack",
+         [](json& j) {
+             j["stacks"][1]["pieces"] = {0, 0, 0, 0, 0};
+         },
+         "stacks[1]"},
         {"text piece", [](json& j) { j["stacks"][0]["pieces"][2] = "red"; }, "stacks[0].pieces[2]"},
-        {"missing nutsCount", [](json& j) { j.erase("nutsCount"); }, "top level"},
+        {"missing nutsCount", [](json& j) { j.erase("nutsCount"); }, "nutsCount"},
+        {"misspelt key", [](json& j) { j["animUptime"] = 0.3; }, "animUptime"},
+        {"misspelt stack key", [](json& j) { j["stacks"][0]["peices"] = json::array(); }, "stacks[0].peices"},
+        {"not an object", [](json& j) { j = json::array(); }, "top level"},
         {"negative time", [](json& j) { j["animUpTime"] = -1; }, "animUpTime"},
         {"clearStack above stacks", [](json& j) { j["clearStack"] = 3; }, "clearStack"},
         {"fractional capacity", [](json& j) { j["stacks"][0]["capacity"] = 4.5; }, "stacks[0].capacity"},
@@ -44,7 +51,7 @@ TEST(LevelTemplate, RejectsMalformedFilesNamingThePlace) {
         json j = valid();
         c.spoil(j);
         try {
-            parseLevelTemplate(j, "Level 9.json");
+            parseLevelTemplate(j.dump(), "Level 9.json");
             ADD_FAILURE() << c.what << " was accepted";
         } catch (const ContentError& e) {
             EXPECT_EQ(e.file(), "Level 9.json") << c.what;
@@ -54,7 +61,8 @@ TEST(LevelTemplate, RejectsMalformedFilesNamingThePlace) {
 }
 
 TEST(LevelTemplate, ResourcePathMapsToAFileUnderAssets) {
-    EXPECT_EQ(levelFileFor("/a", "Levels_Cube/Level 17"), std::filesystem::path("/a/Levels_Cube/Level 17.json"));
+    EXPECT_EQ(levelFileFor("/a", "Levels_Cube/Level 17"),
+              std::filesystem::path("/a/Levels_Cube/Level 17.json"));
 }
 
 }  // namespace

@@ -150,6 +150,14 @@ std::vector<float> ContentNode::numbers(size_t minCount, size_t maxCount, const 
     return out;
 }
 
+std::vector<float> ContentNode::numbers(size_t count, const char* expected, float min, float max) const {
+    const std::string wanted = std::string(expected) + " " + range(min, max);
+    std::vector<float> v = numbers(count, count, wanted.c_str());
+    if (std::any_of(v.begin(), v.end(), [&](float n) { return n < min || n > max; }))
+        fail("must be " + wanted + ", found " + found());
+    return v;
+}
+
 Vec2 ContentNode::asVec2() const {
     const auto v = numbers(2, 2, "a list of two numbers");
     return {v[0], v[1]};
@@ -157,6 +165,16 @@ Vec2 ContentNode::asVec2() const {
 
 Vec3 ContentNode::asVec3() const {
     const auto v = numbers(3, 3, "a list of three numbers");
+    return {v[0], v[1], v[2]};
+}
+
+Vec2 ContentNode::asVec2(float min, float max) const {
+    const auto v = numbers(2, "a list of two numbers", min, max);
+    return {v[0], v[1]};
+}
+
+Vec3 ContentNode::asVec3(float min, float max) const {
+    const auto v = numbers(3, "a list of three numbers", min, max);
     return {v[0], v[1], v[2]};
 }
 

@@ -60,6 +60,9 @@ class ContentNode {
     std::string asLink() const;
     Vec2 asVec2() const;
     Vec3 asVec3() const;
+    // The same, with every number in [min, max].
+    Vec2 asVec2(float min, float max) const;
+    Vec3 asVec3(float min, float max) const;
     // Three or four numbers from 0 to 1: red, green, blue and an optional alpha (1 when left out).
     Vec4 asColour() const;
 
@@ -74,6 +77,8 @@ class ContentNode {
     std::string link(std::string_view key) const { return (*this)[key].asLink(); }
     Vec2 vec2(std::string_view key) const { return (*this)[key].asVec2(); }
     Vec3 vec3(std::string_view key) const { return (*this)[key].asVec3(); }
+    Vec2 vec2(std::string_view key, float min, float max) const { return (*this)[key].asVec2(min, max); }
+    Vec3 vec3(std::string_view key, float min, float max) const { return (*this)[key].asVec3(min, max); }
     Vec4 colour(std::string_view key) const { return (*this)[key].asColour(); }
 
     // The same, with a value to use when the key is left out.
@@ -97,6 +102,7 @@ class ContentNode {
     std::string childPlace(std::string_view key) const;
     std::string found() const;
     std::vector<float> numbers(size_t minCount, size_t maxCount, const char* expected) const;
+    std::vector<float> numbers(size_t count, const char* expected, float min, float max) const;
 
     std::shared_ptr<const Document> document_;
     const Json* value_;

@@ -34,6 +34,8 @@ TEST(ContentReader, ReadsTypedValuesWithDefaults) {
     EXPECT_EQ(cash.integer("font", 8, 200), 40);
     EXPECT_EQ(cash.text("label"), "Cash");
     EXPECT_EQ(root["room"].vec3("start"), Vec3(0, 0, -3));
+    EXPECT_EQ(root["room"].vec3("start", -3, 0), Vec3(0, 0, -3));
+    EXPECT_EQ(cash.vec2("size", 80, 360), Vec2(360, 80));
     EXPECT_TRUE(root["room"].flag("open"));
     EXPECT_FLOAT_EQ(root["room"].real("height", 1, 10, 3.2f), 3.2f);
     EXPECT_EQ(root.list("points", 2, 2)[0].asVec3(), Vec3(1, 2, 3));
@@ -53,6 +55,12 @@ TEST(ContentReader, EveryBadValueNamesTheFileThePlaceAndWhatIsWrong) {
          "store.json: hud.cash.label: must be a whole number from 0 to 9, found \"Cash\""},
         {[&] { (void)root.list("points", 0, 5)[1].asVec3(); },
          "store.json: points[1]: must be a list of three numbers, found [4,5]"},
+        {[&] { (void)root["room"].vec3("start", -2, 2); },
+         "store.json: room.start: must be a list of three numbers from -2 to 2, found [0,0,-3]"},
+        {[&] { (void)root["hud"]["cash"].vec2("size", 0, 100); },
+         "store.json: hud.cash.size: must be a list of two numbers from 0 to 100, found [360,80]"},
+        {[&] { (void)root["points"][1].asVec3(0, 9); },
+         "store.json: points[1]: must be a list of three numbers from 0 to 9, found [4,5]"},
         {[&] { (void)root["points"][7]; }, "store.json: points[7]: is missing (the list has 2 items)"},
         {[&] { (void)root.list("points", 3); }, "store.json: points: must hold at least 3 items, found 2"},
         {[&] { (void)root["room"].text("width"); }, "store.json: room.width: must be a text, found 20"},
