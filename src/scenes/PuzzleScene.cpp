@@ -17,7 +17,7 @@
 #include "puzzle/PuzzleClips.h"
 #include "puzzle/StageCamera.h"
 #include "puzzle/coinReward.h"
-#include "scenes/PanelToggle.h"
+#include "platform/ui/PanelToggle.h"
 #include "scenes/SceneContent.h"
 #include "scenes/UiKit.h"
 

@@ -4,7 +4,7 @@
 #include "ads/BankHandler.h"
 #include "ads/ShowMediumRectangle.h"
 #include "core/GameManager.h"
-#include "scenes/PanelToggle.h"
+#include "platform/ui/PanelToggle.h"
 #include "scenes/UiKit.h"
 
 namespace cardgame {

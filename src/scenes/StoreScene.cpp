@@ -2,15 +2,15 @@
 
 #include "core/AnimateCash.h"
 #include "core/GameManager.h"
+#include "core/StoreSession.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sky.h"
 #include "platform/scene/Camera.h"
-#include "scenes/PanelToggle.h"
+#include "platform/ui/PanelToggle.h"
 #include "scenes/SceneContent.h"
 #include "scenes/StoreAdverts.h"
-#include "scenes/StoreSession.h"
 #include "scenes/UiKit.h"
 #include "store/FirstPersonController.h"
 #include "store/TouchJoystick.h"
@@ -22,7 +22,8 @@ namespace {
 constexpr Vec4 kHudText{1, 1, 1, 1};
 constexpr Vec4 kHudBack{0.05f, 0.07f, 0.12f, 0.65f};
 
-GameObject& block(Runtime& runtime, GameObject& parent, std::string name, Vec3 centre, Vec3 size, Vec4 colour) {
+GameObject& block(Runtime& runtime, GameObject& parent, std::string name, Vec3 centre, Vec3 size,
+                  Vec4 colour) {
     GameObject& object = runtime.createObject(std::move(name), &parent);
     object.transform().setLocalPosition(centre);
     object.transform().setLocalScale(size);
@@ -102,14 +103,16 @@ void buildStoreScene(Runtime& runtime) {
     GameObject& controls = ui.fill("TouchControlls", hud);
     Image& look = ui.image("LookArea", controls, {0.75f, 0.5f}, {0, 0}, {960, 1080}, {0, 0, 0, 0});
     controller.lookArea = Ref<TouchLookArea>(look.gameObject().addComponent<TouchLookArea>());
-    Image& stick = ui.image("Joystick", controls, UiKit::kBottomLeft, {80, 80}, {260, 260}, {1, 1, 1, 0.25f}, "circle");
-    ui.image("Knob", stick.gameObject(), UiKit::kCentre, {0, 0}, {110, 110}, {1, 1, 1, 0.5f}, "circle").raycastTarget =
-        false;
+    Image& stick =
+        ui.image("Joystick", controls, UiKit::kBottomLeft, {80, 80}, {260, 260}, {1, 1, 1, 0.25f}, "circle");
+    ui.image("Knob", stick.gameObject(), UiKit::kCentre, {0, 0}, {110, 110}, {1, 1, 1, 0.5f}, "circle")
+        .raycastTarget = false;
     controller.joystick = Ref<TouchJoystick>(stick.gameObject().addComponent<TouchJoystick>());
 
     // Counters, centre-anchored so the fly-in layer reads their places in its own space.
     ui.image("CashBack", hud, UiKit::kCentre, {-760, 480}, {360, 80}, kHudBack);
-    Image& cashIcon = ui.image("CashIcon", hud, UiKit::kCentre, {-900, 480}, {60, 60}, {1, 0.85f, 0.2f, 1}, "coin");
+    Image& cashIcon =
+        ui.image("CashIcon", hud, UiKit::kCentre, {-900, 480}, {60, 60}, {1, 0.85f, 0.2f, 1}, "coin");
     cashIcon.raycastTarget = false;
     manager.CashTxt = ui.text("CashTxt", hud, UiKit::kCentre, {-740, 480}, {260, 70}, "$ 0.00", 40,
                               TextAlign::MiddleLeft, kHudText);
@@ -117,14 +120,14 @@ void buildStoreScene(Runtime& runtime) {
     Image& energyIcon =
         ui.image("EnergyIcon", hud, UiKit::kCentre, {-900, 390}, {60, 60}, {0.4f, 0.9f, 1, 1}, "energy");
     energyIcon.raycastTarget = false;
-    manager.energyTxt =
-        ui.text("energyTxt", hud, UiKit::kCentre, {-740, 390}, {260, 70}, "0", 40, TextAlign::MiddleLeft, kHudText);
+    manager.energyTxt = ui.text("energyTxt", hud, UiKit::kCentre, {-740, 390}, {260, 70}, "0", 40,
+                                TextAlign::MiddleLeft, kHudText);
 
     ui.image("DayBack", hud, UiKit::kCentre, {0, 480}, {320, 80}, kHudBack);
-    manager.DayTxt = ui.text("DayTxt", hud, UiKit::kCentre, {0, 480}, {300, 70}, "Day 01", 40, TextAlign::MiddleCenter,
-                             kHudText);
-    manager.TimeTxt = ui.text("TimeTxt", hud, UiKit::kCentre, {0, 415}, {300, 50}, "", 30, TextAlign::MiddleCenter,
-                              {0.85f, 0.9f, 1, 1});
+    manager.DayTxt = ui.text("DayTxt", hud, UiKit::kCentre, {0, 480}, {300, 70}, "Day 01", 40,
+                             TextAlign::MiddleCenter, kHudText);
+    manager.TimeTxt = ui.text("TimeTxt", hud, UiKit::kCentre, {0, 415}, {300, 50}, "", 30,
+                              TextAlign::MiddleCenter, {0.85f, 0.9f, 1, 1});
 
     ui.image("LevelBack", hud, UiKit::kCentre, {720, 470}, {420, 110}, kHudBack);
     manager.StoreLevelCounter = ui.text("StoreLevelCounter", hud, UiKit::kCentre, {720, 495}, {400, 50},
@@ -135,12 +138,12 @@ void buildStoreScene(Runtime& runtime) {
     bar.setFillAmount(0);
     manager.StoreFillBar = Ref<Image>(bar);
 
-    manager.ObjectiveTitleTxt = ui.text("ObjectiveTitleTxt", hud, UiKit::kCentre, {-760, 300}, {360, 50}, "", 30,
-                                        TextAlign::MiddleLeft, kHudText);
+    manager.ObjectiveTitleTxt = ui.text("ObjectiveTitleTxt", hud, UiKit::kCentre, {-760, 300}, {360, 50}, "",
+                                        30, TextAlign::MiddleLeft, kHudText);
     manager.ObjectiveTxt = ui.text("ObjectiveTxt", hud, UiKit::kCentre, {-760, 255}, {360, 50}, "", 26,
                                    TextAlign::MiddleLeft, kHudText);
-    manager.DeliveryTime =
-        ui.text("DeliveryTime", hud, UiKit::kCentre, {0, 360}, {300, 40}, "", 26, TextAlign::MiddleCenter, kHudText);
+    manager.DeliveryTime = ui.text("DeliveryTime", hud, UiKit::kCentre, {0, 360}, {300, 40}, "", 26,
+                                   TextAlign::MiddleCenter, kHudText);
 
     // Controls: home, end of day, settings with the links.
     ui.button("HomeButton", hud, UiKit::kTopRight, {-30, -150}, {200, 80}, "Home", manager, "Mainmenu",
@@ -150,29 +153,32 @@ void buildStoreScene(Runtime& runtime) {
     Image& settings = ui.panel("SettingPanel", canvas, {0, 0, 0, 0.7f});
     PanelToggle& settingsToggle = managerObject.addComponent<PanelToggle>();
     settingsToggle.panel = settings.gameObject();
-    ui.button("SettingsButton", hud, UiKit::kTopRight, {-450, -150}, {200, 80}, "Settings", settingsToggle, "Open",
-              {0.35f, 0.35f, 0.45f, 1});
-    Image& box = ui.image("Box", settings.gameObject(), UiKit::kCentre, {0, 0}, {800, 560}, {0.95f, 0.95f, 0.97f, 1});
-    ui.button("PrivacyButton", box.gameObject(), UiKit::kCentre, {0, 160}, {480, 90}, "Privacy policy", manager,
-              "PrivacyOpen");
+    ui.button("SettingsButton", hud, UiKit::kTopRight, {-450, -150}, {200, 80}, "Settings", settingsToggle,
+              "Open", {0.35f, 0.35f, 0.45f, 1});
+    Image& box =
+        ui.image("Box", settings.gameObject(), UiKit::kCentre, {0, 0}, {800, 560}, {0.95f, 0.95f, 0.97f, 1});
+    ui.button("PrivacyButton", box.gameObject(), UiKit::kCentre, {0, 160}, {480, 90}, "Privacy policy",
+              manager, "PrivacyOpen");
     ui.button("MoreGamesButton", box.gameObject(), UiKit::kCentre, {0, 50}, {480, 90}, "More games", manager,
               "MoreApps");
-    ui.button("RateUsButton", box.gameObject(), UiKit::kCentre, {0, -60}, {480, 90}, "Rate us", manager, "RateUs");
-    ui.button("CloseButton", box.gameObject(), UiKit::kCentre, {0, -190}, {300, 90}, "Close", settingsToggle, "Close",
-              {0.35f, 0.35f, 0.45f, 1});
+    ui.button("RateUsButton", box.gameObject(), UiKit::kCentre, {0, -60}, {480, 90}, "Rate us", manager,
+              "RateUs");
+    ui.button("CloseButton", box.gameObject(), UiKit::kCentre, {0, -190}, {300, 90}, "Close", settingsToggle,
+              "Close", {0.35f, 0.35f, 0.45f, 1});
     settings.gameObject().setActive(false);
     manager.SettingPanel = settings.gameObject();
     manager.ShopPanel = ui.fill("ShopPanel", canvas);
     manager.ShopPanel->setActive(false);
 
     Image& levelUp = ui.panel("levelUpPanel", canvas, {0, 0, 0, 0.6f});
-    Image& levelBox =
-        ui.image("Box", levelUp.gameObject(), UiKit::kCentre, {0, 0}, {760, 420}, {0.98f, 0.9f, 0.5f, 1}, "star");
+    Image& levelBox = ui.image("Box", levelUp.gameObject(), UiKit::kCentre, {0, 0}, {760, 420},
+                               {0.98f, 0.9f, 0.5f, 1}, "star");
     ui.text("Title", levelBox.gameObject(), UiKit::kCentre, {0, 80}, {700, 120}, "Level up!", 80,
             TextAlign::MiddleCenter, {0.3f, 0.2f, 0.05f, 1});
     PanelToggle& levelUpToggle = managerObject.addComponent<PanelToggle>();
     levelUpToggle.panel = levelUp.gameObject();
-    ui.button("OkButton", levelBox.gameObject(), UiKit::kBottom, {0, 50}, {300, 100}, "OK", levelUpToggle, "Close");
+    ui.button("OkButton", levelBox.gameObject(), UiKit::kBottom, {0, 50}, {300, 100}, "OK", levelUpToggle,
+              "Close");
     levelUp.gameObject().setActive(false);
     manager.levelUpPanel = levelUp.gameObject();
 
