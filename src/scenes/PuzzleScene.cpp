@@ -18,7 +18,7 @@
 #include "puzzle/StageCamera.h"
 #include "puzzle/coinReward.h"
 #include "platform/ui/PanelToggle.h"
-#include "scenes/SceneContent.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/UiKit.h"
 
 namespace cardgame {
@@ -112,7 +112,7 @@ void buildCoins(Runtime& runtime, UiKit& ui, GameObject& parent, Vec2 buttonPlac
 }
 
 void buildScene(Runtime& runtime, bool isCube) {
-    const SceneContent content = loadSceneContent();
+    const SceneLinks links = loadSceneLinks();
     const PuzzleSeries series = isCube ? PuzzleSeries::Cube : PuzzleSeries::Nuts;
     addLevelLoaders(runtime, assetsDirectory());
     const PuzzleClips& clips = PuzzleClips::of(runtime);
@@ -146,9 +146,9 @@ void buildScene(Runtime& runtime, bool isCube) {
     GameManager_Nuts& manager = managerObject.addComponent<GameManager_Nuts>();
     manager.isCube = isCube;
     manager.total = countLevelFiles(assetsDirectory(), series);
-    manager.PrivacyLink = content.links.privacyPolicy;
-    manager.MoreGames = content.links.moreGames;
-    manager.RateusLink = content.links.rateUs;
+    manager.PrivacyLink = links.privacyPolicy;
+    manager.MoreGames = links.moreGames;
+    manager.RateusLink = links.rateUs;
     manager.soundOn = sprites.soundOn;
     manager.soundOff = sprites.soundOff;
     manager.OnSP = sprites.on;
