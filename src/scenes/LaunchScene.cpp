@@ -2,16 +2,15 @@
 
 #include "ads/AdsConsentFirstController.h"
 #include "ads/AnalyticsHandler.h"
-#include "platform/render/Light.h"
+#include "ads/LaunchSurvivors.h"
 #include "platform/scene/Camera.h"
-#include "scenes/LaunchSurvivors.h"
-#include "scenes/SceneContent.h"
+#include "scenes/LaunchContent.h"
 #include "scenes/UiKit.h"
 
 namespace cardgame {
 
 void buildLaunchScene(Runtime& runtime) {
-    const SceneContent content = loadSceneContent();
+    const LaunchContent content = loadLaunchContent();
     UiKit ui(runtime);
     createLaunchSurvivors(runtime);
     runtime.createObject("AnalyticsHandler").addComponent<AnalyticsHandler>();
@@ -25,32 +24,25 @@ void buildLaunchScene(Runtime& runtime) {
     controller.PrivacyLink = content.links.privacyPolicy;
     controller.time = content.splashSeconds;
 
-    GameObject& canvas = ui.canvas("Canvas", {1920, 1080});
+    GameObject& canvas = ui.canvas("Canvas", content.canvas);
 
-    Image& splash = ui.panel("UserSplash", canvas, {0.08f, 0.10f, 0.18f, 1});
-    ui.text("Title", splash.gameObject(), UiKit::kCentre, {0, 80}, {1400, 200}, "Card Market & Card Sort", 96);
-    ui.text("Subtitle", splash.gameObject(), UiKit::kCentre, {0, -60}, {1200, 80}, "Loading...", 44,
-            TextAlign::MiddleCenter, {0.8f, 0.85f, 1, 1});
-    splash.gameObject().setActive(false);
+    GameObject& splash = ui.panel("UserSplash", canvas, content.splash.backdrop).gameObject();
+    ui.text("Title", splash, content.splash.widgets["Title"]);
+    ui.text("Subtitle", splash, content.splash.widgets["Subtitle"]);
+    splash.setActive(false);
 
-    Image& consent = ui.panel("ConsentPanel", canvas, {0.05f, 0.07f, 0.12f, 1});
-    Image& card = ui.image("Card", consent.gameObject(), UiKit::kCentre, {0, 0}, {1200, 700}, {0.95f, 0.95f, 0.97f, 1});
-    ui.text("Heading", card.gameObject(), UiKit::kTop, {0, -40}, {1100, 100}, "Your privacy", 64,
-            TextAlign::MiddleCenter, {0.1f, 0.1f, 0.15f, 1});
-    ui.text("Body", card.gameObject(), UiKit::kCentre, {0, 40}, {1050, 260},
-            "We show adverts to keep the game free. They may use your device's advertising identifier. "
-            "You can change your answer later in the settings of the main menu.",
-            38, TextAlign::MiddleCenter, {0.2f, 0.2f, 0.25f, 1});
-    ui.button("AcceptButton", card.gameObject(), UiKit::kBottom, {0, 60}, {480, 110}, "Accept", controller, "Okbutton",
-              {0.15f, 0.6f, 0.3f, 1});
-    ui.button("PrivacyButton", card.gameObject(), UiKit::kBottomLeft, {40, 60}, {300, 90}, "Privacy policy", controller,
-              "PrivacyOpen", {0.35f, 0.35f, 0.45f, 1});
-    ui.button("MoreAppsButton", card.gameObject(), UiKit::kBottomRight, {-40, 60}, {300, 90}, "More apps", controller,
-              "MoreApps", {0.35f, 0.35f, 0.45f, 1});
-    consent.gameObject().setActive(false);
+    const WidgetSet& consent = content.consent.widgets;
+    GameObject& panel = ui.panel("ConsentPanel", canvas, content.consent.backdrop).gameObject();
+    GameObject& card = ui.image("Card", panel, consent["Card"]).gameObject();
+    ui.text("Heading", card, consent["Heading"]);
+    ui.text("Body", card, consent["Body"]);
+    ui.button("AcceptButton", card, consent["AcceptButton"], controller, "Okbutton");
+    ui.button("PrivacyButton", card, consent["PrivacyButton"], controller, "PrivacyOpen");
+    ui.button("MoreAppsButton", card, consent["MoreAppsButton"], controller, "MoreApps");
+    panel.setActive(false);
 
-    controller.consentadPanel = consent.gameObject();
-    controller.userSplash = splash.gameObject();
+    controller.consentadPanel = panel;
+    controller.userSplash = splash;
 }
 
 }  // namespace cardgame

@@ -4,14 +4,34 @@
 #include "ads/BannerAdz.h"
 #include "core/Mainmenu.h"
 #include "platform/scene/Camera.h"
-#include "scenes/PanelToggle.h"
-#include "scenes/SceneContent.h"
+#include "platform/ui/PanelToggle.h"
+#include "scenes/MenuContent.h"
 #include "scenes/UiKit.h"
 
 namespace cardgame {
 
+namespace {
+
+// The consent answer can be changed here, and the privacy page opened.
+void buildSettingsPanel(UiKit& ui, GameObject& canvas, const PanelSpec& spec, PanelToggle& toggle,
+                        AdsConsentFirstController& consent) {
+    const WidgetSet& widgets = spec.widgets;
+    GameObject& panel = ui.panel("SettingsPanel", canvas, spec.backdrop).gameObject();
+    toggle.panel = panel;
+    GameObject& box = ui.image("Box", panel, widgets["Box"]).gameObject();
+    ui.text("Heading", box, widgets["Heading"]);
+    ui.text("ConsentLabel", box, widgets["ConsentLabel"]);
+    ui.button("ConsentOkButton", box, widgets["ConsentOkButton"], consent, "On_consentokMainbutton");
+    ui.button("WithdrawButton", box, widgets["WithdrawButton"], consent, "On_withdraw");
+    ui.button("PrivacyButton", box, widgets["PrivacyButton"], consent, "PrivacyOpen");
+    ui.button("CloseButton", box, widgets["CloseButton"], toggle, "Close");
+    panel.setActive(false);
+}
+
+}  // namespace
+
 void buildMainMenuScene(Runtime& runtime) {
-    const SceneContent content = loadSceneContent();
+    const MenuContent content = loadMenuContent();
     UiKit ui(runtime);
 
     GameObject& camera = runtime.createObject("Main Camera");
@@ -20,49 +40,32 @@ void buildMainMenuScene(Runtime& runtime) {
 
     GameObject& menuObject = runtime.createObject("Mainmenu");
     Mainmenu& menu = menuObject.addComponent<Mainmenu>();
-    // The consent answer can be changed here; only its buttons are used on this screen.
+    // Only the consent controller's buttons are used on this screen.
     AdsConsentFirstController& consent = menuObject.addComponent<AdsConsentFirstController>();
     consent.isShowConsent = false;
     consent.setEnabled(false);
     consent.PrivacyLink = content.links.privacyPolicy;
 
-    GameObject& canvas = ui.canvas("Canvas", {1920, 1080});
-    ui.panel("Background", canvas, {0.10f, 0.14f, 0.22f, 1});
+    GameObject& canvas = ui.canvas("Canvas", content.canvas);
+    ui.panel("Background", canvas, content.background);
 
-    Image& main = ui.panel("MainPanel", canvas, {0, 0, 0, 0});
-    main.gameObject().addComponent<BannerAdz>();
-    ui.text("Title", main.gameObject(), UiKit::kTop, {0, -120}, {1600, 160}, "Card Market", 110);
-    ui.button("CardMarketButton", main.gameObject(), UiKit::kCentre, {-330, -60}, {560, 200}, "Card Market", menu,
-              "LoadCardMarket", {0.85f, 0.45f, 0.15f, 1});
-    ui.button("CardSortButton", main.gameObject(), UiKit::kCentre, {330, -60}, {560, 200}, "Card Sort", menu,
-              "LoadCardSort", {0.25f, 0.55f, 0.85f, 1});
+    const WidgetSet& main = content.main.widgets;
+    GameObject& mainPanel = ui.panel("MainPanel", canvas, content.main.backdrop).gameObject();
+    mainPanel.addComponent<BannerAdz>();
+    ui.text("Title", mainPanel, main["Title"]);
+    ui.button("CardMarketButton", mainPanel, main["CardMarketButton"], menu, "LoadCardMarket");
+    ui.button("CardSortButton", mainPanel, main["CardSortButton"], menu, "LoadCardSort");
 
-    Image& settings = ui.panel("SettingsPanel", canvas, {0, 0, 0, 0.75f});
     PanelToggle& toggle = menuObject.addComponent<PanelToggle>();
-    toggle.panel = settings.gameObject();
-    ui.button("SettingsButton", main.gameObject(), UiKit::kTopRight, {-40, -40}, {220, 90}, "Settings", toggle, "Open",
-              {0.35f, 0.35f, 0.45f, 1});
-    Image& box = ui.image("Box", settings.gameObject(), UiKit::kCentre, {0, 0}, {1000, 620}, {0.95f, 0.95f, 0.97f, 1});
-    ui.text("Heading", box.gameObject(), UiKit::kTop, {0, -30}, {900, 90}, "Settings", 60, TextAlign::MiddleCenter,
-            {0.1f, 0.1f, 0.15f, 1});
-    ui.text("ConsentLabel", box.gameObject(), UiKit::kCentre, {0, 110}, {900, 80}, "Personalised adverts", 40,
-            TextAlign::MiddleCenter, {0.2f, 0.2f, 0.25f, 1});
-    ui.button("ConsentOkButton", box.gameObject(), UiKit::kCentre, {-220, 0}, {380, 100}, "Allow", consent,
-              "On_consentokMainbutton", {0.15f, 0.6f, 0.3f, 1});
-    ui.button("WithdrawButton", box.gameObject(), UiKit::kCentre, {220, 0}, {380, 100}, "Withdraw", consent,
-              "On_withdraw", {0.75f, 0.25f, 0.25f, 1});
-    ui.button("PrivacyButton", box.gameObject(), UiKit::kBottom, {0, 150}, {380, 90}, "Privacy policy", consent,
-              "PrivacyOpen", {0.35f, 0.35f, 0.45f, 1});
-    ui.button("CloseButton", box.gameObject(), UiKit::kBottom, {0, 40}, {300, 90}, "Close", toggle, "Close",
-              {0.35f, 0.35f, 0.45f, 1});
-    settings.gameObject().setActive(false);
+    buildSettingsPanel(ui, canvas, content.settings, toggle, consent);
+    ui.button("SettingsButton", mainPanel, main["SettingsButton"], toggle, "Open");
 
-    Image& loading = ui.panel("LoadingPanel", canvas, {0.05f, 0.06f, 0.10f, 1});
-    ui.text("Label", loading.gameObject(), UiKit::kCentre, {0, 0}, {1000, 120}, "Loading...", 72);
-    loading.gameObject().setActive(false);
+    GameObject& loading = ui.panel("LoadingPanel", canvas, content.loading.backdrop).gameObject();
+    ui.text("Label", loading, content.loading.widgets["Label"]);
+    loading.setActive(false);
 
-    menu.LoadingPanel = loading.gameObject();
-    menu.MainPanel = main.gameObject();
+    menu.LoadingPanel = loading;
+    menu.MainPanel = mainPanel;
 }
 
 }  // namespace cardgame

@@ -10,7 +10,7 @@ namespace {
 void buildScene(Runtime& runtime, bool isCube) {
     // Both files are read whole before anything is built, so a malformed one builds nothing.
     const PuzzleContent content = loadPuzzleContent();
-    const SceneContent::Links links = loadSceneContent().links;
+    const SceneLinks links = loadSceneLinks();
     UiKit ui(runtime);
     PuzzleContext scene{runtime, ui, content, links, PuzzleClips::of(runtime), isCube};
 

@@ -1,9 +1,9 @@
 #include "scenes/SceneCatalog.h"
 
+#include "ads/LaunchSurvivors.h"
 #include "platform/scene/Runtime.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LaunchScene.h"
-#include "scenes/LaunchSurvivors.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PuzzleScene.h"
 #include "scenes/StoreScene.h"

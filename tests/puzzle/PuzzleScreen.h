@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/LaunchSurvivors.h"
 #include "core/Prefs.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
@@ -13,7 +14,6 @@
 #include "puzzle/Container.h"
 #include "puzzle/GameManager_Nuts.h"
 #include "puzzle/Player.h"
-#include "scenes/LaunchSurvivors.h"
 #include "scenes/PuzzleScene.h"
 #include "support/World.h"
 

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
+
+#include <unistd.h>
 
 #include "core/AnimateCash.h"
 #include "core/GameManager.h"
+#include "platform/core/Assets.h"
+#include "platform/core/ContentReader.h"
 #include "platform/scene/Camera.h"
 #include "scenes/SceneCatalog.h"
 #include "support/World.h"
@@ -38,6 +46,64 @@ TEST(StoreScene, EveryBuildIndexBuilds) {
         world->loadSceneNow(index);
         world.run(0.5);
         EXPECT_EQ(world->sceneIndex(), index);
+    }
+}
+
+// Copies of the content files a scene reads, in a directory the content reader is pointed at for as
+// long as this lives.
+class ContentCopy {
+  public:
+    ContentCopy()
+        : dir_(std::filesystem::temp_directory_path() / ("cardgame-content-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+        for (const char* name : {"services.json", "scenes.json", "store.json"})
+            std::filesystem::copy_file(assetsDirectory() / name, dir_ / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        if (const char* old = std::getenv("CARDGAME_ASSETS")) previous_ = old;
+        ::setenv("CARDGAME_ASSETS", dir_.c_str(), 1);
+    }
+    ~ContentCopy() {
+        if (previous_)
+            ::setenv("CARDGAME_ASSETS", previous_->c_str(), 1);
+        else
+            ::unsetenv("CARDGAME_ASSETS");
+        std::filesystem::remove_all(dir_);
+    }
+    void change(const char* name, const char* pointer, ContentNode::Json value) {
+        ContentNode::Json document = ContentReader::load(dir_ / name).json();
+        document[ContentNode::Json::json_pointer(pointer)] = std::move(value);
+        std::ofstream(dir_ / name) << document.dump(2);
+    }
+
+  private:
+    std::filesystem::path dir_;
+    std::optional<std::string> previous_;
+};
+
+// Each scene reads all of its content first: a fault in the last value it reads stops the load with
+// none of the scene's objects made (the ad manager, which outlives scenes, may already be there).
+TEST(StoreScene, AMalformedContentFileStopsTheLoadBeforeAnyObjectIsMade) {
+    struct Case {
+        int index;
+        const char* file;
+        const char* pointer;
+    };
+    for (const Case& c : {Case{0, "scenes.json", "/launch/consent/widgets/MoreAppsButton/colour"},
+                          Case{1, "scenes.json", "/menu/loading/widgets/Label/colour"},
+                          Case{2, "store.json", "/adverts/loading/widgets/Label/colour"},
+                          Case{2, "scenes.json", "/links/rateUs"}}) {
+        SCOPED_TRACE(std::string(c.file) + c.pointer);
+        ContentCopy copy;
+        copy.change(c.file, c.pointer, "red");
+        World world;
+        registerScenes(world.runtime());
+        try {
+            world->loadSceneNow(c.index);
+            ADD_FAILURE() << "the scene was built";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::filesystem::path(e.file()).filename(), c.file);
+        }
+        for (const GameObject* root : world->roots()) EXPECT_TRUE(root->survivesLoads()) << root->name();
     }
 }
 

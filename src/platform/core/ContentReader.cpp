@@ -224,18 +224,24 @@ ContentNode ContentReader::load(const std::filesystem::path& file) {
 }
 
 ContentNode ContentReader::parse(std::string_view text, const std::string& file) {
-    auto document = std::make_shared<ContentNode::Document>();
-    document->file = file;
+    ContentNode::Json document;
     try {
-        document->root = ContentNode::Json::parse(text);
+        document = ContentNode::Json::parse(text);
     } catch (const ContentNode::Json::parse_error& e) {
         throw ContentError(file, lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1), "is not valid JSON");
     } catch (const ContentNode::Json::exception& e) {
         // A number too large for a double (1e999) is refused while parsing, without a place.
         throw ContentError(file, "file", std::string("holds a value that cannot be read: ") + e.what());
     }
-    const ContentNode::Json* root = &document->root;
-    return ContentNode(std::move(document), root, "");
+    return from(std::move(document), file);
+}
+
+ContentNode ContentReader::from(ContentNode::Json document, const std::string& file) {
+    auto shared = std::make_shared<ContentNode::Document>();
+    shared->file = file;
+    shared->root = std::move(document);
+    const ContentNode::Json* root = &shared->root;
+    return ContentNode(std::move(shared), root, "");
 }
 
 ContentNode ContentReader::asset(const std::string& name) {

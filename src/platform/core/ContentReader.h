@@ -118,6 +118,8 @@ class ContentReader {
     static ContentNode parse(std::string_view text, const std::string& file);
     // The content file at `name` under the assets directory.
     static ContentNode asset(const std::string& name);
+    // A document already parsed (a program's own values, or a test's), read as if it came from `file`.
+    static ContentNode from(ContentNode::Json document, const std::string& file);
 };
 
 }  // namespace cardgame

@@ -8,6 +8,7 @@
 
 namespace cardgame {
 
+class ContentNode;
 class Runtime;
 
 // Ad unit ids of the six placements (16 lowercase hexadecimal digits each).
@@ -68,7 +69,9 @@ class ServiceSettings {
     explicit ServiceSettings(Runtime& runtime);
     ServiceSettings() = default;
 
-    // Applies one file's values over these; `file` names it in errors.
+    // Applies one file's values over these.
+    void apply(const ContentNode& document);
+    // The same for a document already parsed; `file` names it in errors.
     void apply(const nlohmann::json& document, const std::string& file);
     // Reads and applies a file; a missing file is skipped when `optional`.
     void applyFile(const std::filesystem::path& path, bool optional);

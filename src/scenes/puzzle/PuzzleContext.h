@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Runtime.h"
-#include "scenes/SceneContent.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/UiKit.h"
 #include "scenes/puzzle/PuzzleContent.h"
 
@@ -18,7 +18,7 @@ struct PuzzleContext {
     Runtime& runtime;
     UiKit& ui;
     const PuzzleContent& content;
-    const SceneContent::Links& links;
+    const SceneLinks& links;
     const PuzzleClips& clips;
     bool isCube;
     GameObject* camera = nullptr;

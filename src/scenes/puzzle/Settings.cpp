@@ -1,5 +1,5 @@
+#include "platform/ui/PanelToggle.h"
 #include "puzzle/GameManager_Nuts.h"
-#include "scenes/PanelToggle.h"
 #include "scenes/puzzle/PuzzleParts.h"
 
 namespace cardgame {

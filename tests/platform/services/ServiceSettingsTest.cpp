@@ -80,6 +80,10 @@ TEST(ServiceSettings, MalformedValuesAreRefusedWithTheirPlace) {
         {{{"adNetwork", {{"showSeconds", {{"rewardd", 3}}}}}}, "adNetwork.showSeconds.rewardd"},
         {{{"probe", {{"url", "ftp://example.com/"}}}}, "probe.url"},
         {{{"probes", {}}}, "probes"},
+        // Values of the wrong shape that hold the key: the message does not quote them either.
+        {{{"mediation", {{"sdkKey", json::array({"short-and-secret"})}}}}, "mediation.sdkKey"},
+        {{{"mediation", json::array({"short-and-secret"})}}, "mediation"},
+        {json::array({{{"mediation", {{"sdkKey", "short-and-secret"}}}}}), "top level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);

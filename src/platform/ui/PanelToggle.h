@@ -4,9 +4,9 @@
 
 namespace cardgame {
 
-// Opens and closes one panel, for a scene's open and close buttons.
+// Opens and closes one panel, for a screen's open and close buttons.
 class PanelToggle : public Component {
-public:
+  public:
     Ref<GameObject> panel;
 
     static void describe(TypeBuilder<PanelToggle>& t) {

@@ -1,4 +1,4 @@
-#include "scenes/LaunchSurvivors.h"
+#include "ads/LaunchSurvivors.h"
 
 #include "ads/Ads_Manager.h"
 #include "platform/scene/Runtime.h"

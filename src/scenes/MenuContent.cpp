@@ -1,0 +1,25 @@
+#include "scenes/MenuContent.h"
+
+namespace cardgame {
+
+MenuContent readMenuContent(const ContentNode& scenesFile) {
+    const ContentNode menu = scenesSection(scenesFile, "menu");
+    menu.allow({"canvas", "background", "main", "settings", "loading"});
+    MenuContent content;
+    content.links = readSceneLinks(scenesFile);
+    content.canvas = readCanvasSize(menu["canvas"]);
+    content.background = menu.colour("background");
+    content.main = PanelSpec::read(menu.object("main"),
+                                   {"Title", "CardMarketButton", "CardSortButton", "SettingsButton"});
+    content.settings =
+        PanelSpec::read(menu.object("settings"), {"Box", "Heading", "ConsentLabel", "ConsentOkButton",
+                                                  "WithdrawButton", "PrivacyButton", "CloseButton"});
+    content.loading = PanelSpec::read(menu.object("loading"), {"Label"});
+    return content;
+}
+
+MenuContent loadMenuContent() {
+    return readMenuContent(ContentReader::asset(kScenesFile));
+}
+
+}  // namespace cardgame

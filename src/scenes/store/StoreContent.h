@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scenes/SceneLinks.h"
+#include "scenes/store/Adverts.h"
+#include "scenes/store/Hud.h"
+#include "scenes/store/Player.h"
+#include "scenes/store/Room.h"
+
+namespace cardgame {
+
+// Everything the store scene (build index 2) takes from assets/store.json, one member per section,
+// and the links from assets/scenes.json. A feature's section is read by the function its builder's
+// header declares.
+struct StoreContent {
+    SceneLinks links;
+    double cueSeconds = 0.6;  // "cues": the length of each of the manager's sound cues
+    RoomContent room;
+    PlayerContent player;
+    HudContent hud;
+    AdvertsContent adverts;
+};
+
+inline constexpr const char* kStoreFile = "store.json";
+
+// Reads every section, and checks what one section asks of another, before the scene builds
+// anything: a malformed file throws ContentError (`file: place: what is wrong`) and no object is made.
+StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile);
+StoreContent loadStoreContent();
+
+}  // namespace cardgame

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scenes/UiKit.h"
+#include "scenes/store/StoreContent.h"
+
+namespace cardgame {
+
+class GameManager;
+
+// What every builder of the store scene is handed: the run, the scene's content (all of it read
+// before the first builder runs) and what the features build on. It lives for one call of
+// buildStoreScene; a builder keeps Refs, never these references.
+struct StoreContext {
+    Runtime& runtime;
+    const StoreContent& content;
+    UiKit ui;
+    // The store's economy and HUD manager, with its sound cues and the links. Components that
+    // belong to the whole store (panel toggles, the session) go on its object.
+    GameManager& manager;
+    // The screen. Each builder adds its panels on top of those of the builders before it.
+    GameObject& canvas;
+    // The heads-up display, the canvas's first child: counters, buttons and touch controls.
+    GameObject& hud;
+};
+
+// Creates what the features build on: the manager with its cues, the canvas and the HUD.
+StoreContext createStoreContext(Runtime& runtime, const StoreContent& content);
+
+}  // namespace cardgame
