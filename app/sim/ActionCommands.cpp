@@ -29,7 +29,7 @@ std::string wants(ArgKind kind) {
 }  // namespace
 
 void execute(Session& s, const cmd::Press& c) {
-    adapters::click(find(s, c.object));
+    adapters::press(s.runtime(), find(s, c.object));
 }
 
 void execute(Session& s, const cmd::PressFor& c) {
@@ -39,7 +39,7 @@ void execute(Session& s, const cmd::PressFor& c) {
     if (buttons.size() > 1)
         throw Failure(std::to_string(buttons.size()) + " active buttons run " + what + ": " +
                       ObjectQuery::listCandidates(buttons, false));
-    adapters::click(*buttons.front());
+    adapters::press(s.runtime(), *buttons.front());
 }
 
 void execute(Session& s, const cmd::Tap& c) {

@@ -6,6 +6,7 @@
 
 #include "TestScenes.h"
 #include "platform/core/Random.h"
+#include "sim/TemporaryDirectory.h"
 
 namespace cardgame::sim {
 namespace {
@@ -84,7 +85,13 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
          "type Name \"Ann \\\"A\\\"\"\nexpect field Board Counter.label \"Ann \\\"A\\\"\"\nexpect text Name "
          "\"Ann \\\"A\\\"\"\n"
          "slide Volume 0.25\nexpect field Volume Slider.value 0.25\nslide Volume 7\n"
-         "expect field Volume Slider.value 1\n"},
+         "expect field Volume Slider.value 1\nslide Volume -2\nexpect field Volume Slider.value 0\n"},
+        // Each goes through the screen: a press on what covers the widgets, and typing that replaces
+        // the text one character (not byte) at a time.
+        {"widgets on the screen",
+         "launch\npress Show\nexpect active Sheet true\npress Shut\nexpect active Sheet false\n"
+         "press Plus\nexpect field Board Counter.count 10\ntype Name \"Zoë\"\ntype Name \"Bo\"\n"
+         "expect field Board Counter.label \"Bo\"\n"},
         // A tap is a press and release; a drag presses and releases without the tap.
         {"pointer",
          "launch\ntap Crate\nexpect field Crate Touchable.taps 1\nexpect field Crate Touchable.ups 1\n"
@@ -202,8 +209,21 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         {"press for Counter.Add", "t.sim:2: 2 active buttons run Counter.Add: Canvas/Plus, Canvas/Again"},
         {"press for Counter.Roll", "t.sim:2: no active button runs Counter.Roll"},
         {"press for Counter.SetFlag", "t.sim:2: cannot press Canvas/Locked: it is not interactable"},
+        {"press Ghost",
+         "t.sim:2: nothing on the screen takes the pointer at Canvas/Ghost (no widget there is a raycast "
+         "target)"},
+        // Whatever lies on top of a control takes the press, and the failure names it.
+        {"press Show\npress Plus", "t.sim:3: Sheet (Canvas/Sheet) covers Canvas/Plus"},
+        {"call Canvas Curtain.Open\npress for Counter.Reset",
+         "t.sim:3: Sheet (Canvas/Sheet) covers Canvas/Reset"},
+        {"press Show\ntype Name \"x\"", "t.sim:3: Sheet (Canvas/Sheet) covers Canvas/Name"},
+        {"press Show\nslide Volume 1", "t.sim:3: Sheet (Canvas/Sheet) covers Canvas/Volume"},
+        {"press Show\ntap Crate", "t.sim:3: Sheet (Canvas/Sheet) covers Crate"},
+        {"press Show\npress Locked", "t.sim:3: cannot press Canvas/Locked: it is not interactable"},
+        {"press Shut", "t.sim:2: cannot press Canvas/Sheet/Shut: its object is not active in the hierarchy"},
         {"type Title \"x\"", "t.sim:2: Canvas/Title is not an input field (it carries RectTransform, Text)"},
-        {"slide Name 1", "t.sim:2: Canvas/Name is not a slider (it carries RectTransform, InputField)"},
+        {"slide Name 1",
+         "t.sim:2: Canvas/Name is not a slider (it carries RectTransform, Image, InputField)"},
         {"expect text Board \"x\"", "t.sim:2: Board shows no text"},
         {"tap Far", "t.sim:2: Far has no enabled collider to touch"},
         {"tap Panel", "t.sim:2: Panel is not active"},
@@ -217,6 +237,35 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         EXPECT_EQ(o.exit, 1) << line;
         EXPECT_NE(o.output.find(message), std::string::npos) << line << "\n" << o.output;
     }
+}
+
+// The build's store: what lies over the HUD takes a press meant for the HUD, as it does a player's
+// tap. The day stays as it was (the second script reads the saved settings the first left).
+TEST(ScenarioRunner, InTheStoreWhatCoversTheHudTakesThePress) {
+    TemporaryDirectory data;
+    std::ostringstream out;
+    ScenarioRunner runner({{}, data.path()}, out);
+    const int exit = runner.runAll(
+        {{"panel.sim", "ads fill off\nscene 2\nrun 1\npress SettingsButton\npress EndDayButton\n"},
+         {"day.sim", "expect setting Day = 1\n"},
+         {"advert.sim", "reachable on\nprobe 200\nscene 2\nrun 9\npress FreeCashButton\nrun 1\nkey W 1\n"},
+         {"advert press.sim",
+          "reachable on\nprobe 200\nscene 2\nrun 9\npress FreeCashButton\nrun 1\npress EndDayButton\n"}});
+    EXPECT_EQ(exit, 1);
+    const std::string o = out.str();
+    EXPECT_NE(o.find("panel.sim:5: SettingPanel (Canvas/SettingPanel) covers Canvas/HUD/EndDayButton\n"),
+              std::string::npos)
+        << o;
+    EXPECT_NE(o.find("PASS day.sim\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("advert.sim:7: keys reach nobody now: FullScreenAd (Adverts/FullScreenAd) covers the "
+                     "screen; it is a full-screen advert (Rewarded) whose countdown ends in 14 s\n"),
+              std::string::npos)
+        << o;
+    EXPECT_NE(
+        o.find("advert press.sim:7: FullScreenAd (Adverts/FullScreenAd) covers Canvas/HUD/EndDayButton; "
+               "it is a full-screen advert (Rewarded) whose countdown ends in 14 s\n"),
+        std::string::npos)
+        << o;
 }
 
 TEST(ScenarioRunner, AMalformedLineExitsWithTwoBeforeAnythingRuns) {
