@@ -411,6 +411,34 @@ void teleport(GameObject& object, const Vec3& position) {
     object.transform().setPosition(position);
 }
 
+// ---- a transform's placement ----
+
+const std::vector<TransformField>& transformFields() {
+    static const std::vector<TransformField> fields = {
+        {"position", false, false, [](const Transform& t) { return t.position(); },
+         [](Transform& t, const Vec3& v) { t.setPosition(v); }},
+        {"rotation", false, true, [](const Transform& t) { return t.eulerAngles(); },
+         [](Transform& t, const Vec3& v) { t.setEulerAngles(v); }},
+        {"scale", false, false, [](const Transform& t) { return t.lossyScale(); },
+         [](Transform& t, const Vec3& v) {
+             // What the parents' scales leave to this one.
+             const Vec3 above = t.parent() ? t.parent()->transform().lossyScale() : Vec3(1);
+             if (above.x == 0 || above.y == 0 || above.z == 0)
+                 throw Failure(t.gameObject().path() +
+                               "'s parents scale it to nothing, so no scale of its own gives " +
+                               toText(FieldValue(v)));
+             t.setLocalScale(v / above);
+         }},
+        {"localPosition", true, false, [](const Transform& t) { return t.localPosition(); },
+         [](Transform& t, const Vec3& v) { t.setLocalPosition(v); }},
+        {"localRotation", true, true, [](const Transform& t) { return t.localEulerAngles(); },
+         [](Transform& t, const Vec3& v) { t.setLocalEulerAngles(v); }},
+        {"localScale", true, false, [](const Transform& t) { return t.localScale(); },
+         [](Transform& t, const Vec3& v) { t.setLocalScale(v); }},
+    };
+    return fields;
+}
+
 // ---- records ----
 
 Records records(Runtime& runtime) {

@@ -65,6 +65,18 @@ Vec3 centreOf(GameObject& object);
 // Puts an object at a world position at once (its physics body with it).
 void teleport(GameObject& object, const Vec3& position);
 
+// ---- a transform's placement, read and written like a component's fields ----
+struct TransformField {
+    const char* name;
+    bool local;   // in the parent's space, else in the world
+    bool angles;  // Euler degrees, each in [0, 360) as the runtime reads them back
+    Vec3 (*get)(const Transform&);
+    void (*set)(Transform&, const Vec3&);
+};
+// position, rotation, scale (the world scale, as the parents' scales make it), then localPosition,
+// localRotation, localScale.
+const std::vector<TransformField>& transformFields();
+
 // ---- what the run recorded: plays, links, toasts, vibrations ----
 struct CuePlay {
     std::string clip;

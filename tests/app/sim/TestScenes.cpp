@@ -34,6 +34,7 @@ void Counter::describe(TypeBuilder<Counter>& t) {
     t.field("spot", &Counter::spot);
     t.field("grid", &Counter::grid);
     t.field("rolled", &Counter::rolled);
+    t.field("countAtStart", &Counter::countAtStart);
     t.field("target", &Counter::target);
     t.field("items", &Counter::items);
     t.field("nothing", &Counter::nothing);
@@ -44,6 +45,7 @@ void Counter::describe(TypeBuilder<Counter>& t) {
     t.operation("SetFlag", &Counter::SetFlag);
     t.operation("Reset", &Counter::Reset);
     t.operation("Roll", &Counter::Roll);
+    t.operation("Mark", &Counter::Mark);
 }
 
 void Counter::onApplicationPause(bool paused) {

@@ -8,7 +8,7 @@
 namespace cardgame::testing {
 
 // A component with one registered field of every kind a script reads, and operations of every
-// argument kind a script passes.
+// argument kind a script passes, one of them with two.
 class Counter : public Component {
   public:
     int count = 0;
@@ -18,6 +18,7 @@ class Counter : public Component {
     Vec3 spot{1, 2, 3};
     Vec2 grid{4, 5};
     int rolled = -1;
+    int countAtStart = -1;  // what count held at the start call
     Ref<GameObject> target;
     std::vector<Ref<GameObject>> items;
     Ref<GameObject> nothing;
@@ -29,8 +30,13 @@ class Counter : public Component {
     void Rename(std::string text) { label = std::move(text); }
     void SetFlag(bool on) { flag = on; }
     void Reset() { count = 0; }
+    void Mark(int n, std::string text) {
+        count += n;
+        label = std::move(text);
+    }
     void Roll() { rolled = runtime().random().range(0, 1000000); }
 
+    void start() override { countAtStart = count; }
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
 };
