@@ -29,7 +29,7 @@ std::string wants(ArgKind kind) {
 }  // namespace
 
 void execute(Session& s, const cmd::Press& c) {
-    adapters::click(find(s, c.object));
+    adapters::press(s.runtime(), find(s, c.object));
 }
 
 void execute(Session& s, const cmd::PressFor& c) {
@@ -39,7 +39,7 @@ void execute(Session& s, const cmd::PressFor& c) {
     if (buttons.size() > 1)
         throw Failure(std::to_string(buttons.size()) + " active buttons run " + what + ": " +
                       ObjectQuery::listCandidates(buttons, false));
-    adapters::click(*buttons.front());
+    adapters::press(s.runtime(), *buttons.front());
 }
 
 void execute(Session& s, const cmd::Tap& c) {
@@ -83,16 +83,24 @@ void execute(Session& s, const cmd::Call& c) {
         throw Failure(c.component + " has no registered operation " + c.operation +
                       (names.empty() ? std::string(" (it registers none)") : "; it has " + names));
     }
-    Arg arg;
-    if (!convertArg(c.arg, op->arg, arg)) {
-        const std::string name = c.component + "." + c.operation;
-        const std::string given =
-            std::holds_alternative<std::string>(c.arg) ? quoted(toText(c.arg)) : toText(c.arg);
-        if (std::holds_alternative<std::monostate>(c.arg))
-            throw Failure(name + " takes " + wants(op->arg) + " (give it as ARG)");
-        throw Failure(name + " takes " + wants(op->arg) + ", got " + given);
-    }
-    op->call(component, arg);
+    const bool two = op->arg2 != ArgKind::None;
+    const auto given = [](const Arg& arg) {
+        return std::holds_alternative<std::string>(arg) ? quoted(toText(arg)) : toText(arg);
+    };
+    const bool first = !std::holds_alternative<std::monostate>(c.arg);
+    const bool second = !std::holds_alternative<std::monostate>(c.arg2);
+    const std::string name = c.component + "." + c.operation;
+    const std::string takes = name + " takes " + wants(op->arg) + (two ? " and " + wants(op->arg2) : "");
+    if (op->arg != ArgKind::None && !first)
+        throw Failure(takes + (two ? " (give them as ARG ARG2)" : " (give it as ARG)"));
+    if (two && !second) throw Failure(takes + ", got only " + given(c.arg) + " (give them as ARG ARG2)");
+    Arg arg, arg2;
+    if (!convertArg(c.arg, op->arg, arg) || (!two && second) || (two && !convertArg(c.arg2, op->arg2, arg2)))
+        throw Failure(takes + ", got " + given(c.arg) + (second ? " " + given(c.arg2) : ""));
+    if (two)
+        op->call2(component, arg, arg2);
+    else
+        op->call(component, arg);
 }
 
 void execute(Session& s, const cmd::Move& c) {
@@ -112,6 +120,10 @@ void execute(Session& s, const cmd::MoveNear& c) {
     Vec3 target = from + glm::normalize(away) * c.distance;
     target.y = at.y;
     adapters::teleport(object, target);
+}
+
+void execute(Session& s, const cmd::Set& c) {
+    s.queueSet(c);
 }
 
 }  // namespace cardgame::sim

@@ -1,5 +1,6 @@
 #include "sim/Adapters.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/AudioService.h"
@@ -17,12 +18,17 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Camera.h"
 #include "platform/services/AdMediation.h"
+#include "platform/services/AdView.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
+#include "platform/ui/UiRaycaster.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetLayout.h"
 #include "sim/Failure.h"
 
 namespace cardgame::sim::adapters {
@@ -32,11 +38,62 @@ namespace {
 // Frames a command may wait for injected input to be played before it gives up.
 constexpr int kInputFrameLimit = 600;
 
+// Runs frames up to the one that applies the last injected step.
+void playQueuedInput(Runtime& runtime, Input& input) {
+    for (int i = 0; i < kInputFrameLimit && !input.idle(); ++i) runtime.frame();
+}
+
 void playInjectedInput(Runtime& runtime, Input& input) {
     // The queue empties in the frame that applies its last step; one more frame lets the router see
     // what that step changed.
-    for (int i = 0; i < kInputFrameLimit && !input.idle(); ++i) runtime.frame();
+    playQueuedInput(runtime, input);
     runtime.frame();
+}
+
+std::string pointText(Vec2 p) {
+    return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")";
+}
+
+// ---- what lies on top of the screen ----
+
+// The object as a failure names what is on top: its name and, when that is not all of it, its path.
+std::string named(const GameObject& object) {
+    return object.path() == object.name() ? object.name() : object.name() + " (" + object.path() + ")";
+}
+
+// "TOP covers WHAT", and when TOP belongs to a full-screen advert, when the player may close it.
+std::string covers(Runtime& runtime, const GameObject& top, const std::string& what) {
+    std::string message = named(top) + " covers " + what;
+    const AdMediation* ads = runtime.findService<AdMediation>();
+    for (const GameObject* o = &top; o && ads && ads->showing(); o = o->transform().parent().get()) {
+        const Ref<AdView> view = o->getComponent<AdView>();
+        if (!view || view->format == AdFormat::Banner || view->format == AdFormat::Mrec) continue;
+        const int left = static_cast<int>(std::ceil(ads->secondsLeft()));
+        message += "; it is a full-screen advert (" + std::string(adFormatName(view->format)) + ") " +
+                   (left > 0 ? "whose countdown ends in " + std::to_string(left) + " s"
+                             : std::string("that waits for its close control"));
+        break;
+    }
+    return message;
+}
+
+// What a press at a screen point goes to, by the widgets' own hit test: the topmost widget that
+// takes the pointer there and the control it belongs to.
+struct OnTop {
+    Ref<Widget> widget;
+    Ref<Selectable> control;
+};
+
+OnTop onTopAt(Runtime& runtime, Vec2 point) {
+    UiRaycaster& ui = runtime.service<UiRaycaster>();
+    return {ui.raycast(point), ui.controlAt(point)};
+}
+
+// Why a widget on top at the point keeps the pointer from `what`, for a tap on the 3D scene.
+std::string widgetCovers(Runtime& runtime, Vec2 point, const std::string& what) {
+    if (const Ref<Widget> widget = onTopAt(runtime, point).widget)
+        return covers(runtime, widget->gameObject(), what);
+    return "a widget covers " + what + " on the screen";
 }
 
 // Where the main camera sees a world point, or a Failure saying why the player could not point there.
@@ -65,7 +122,7 @@ Vec2 touchPoint(Runtime& runtime, GameObject& object) {
     if (!enabledCollider(object)) throw Failure(what + " has no enabled collider to touch");
     const Vec2 point = screenPointOf(runtime, centreOf(object), what);
     Input& input = runtime.service<Input>();
-    if (input.taps().targets().widgetAt(point)) throw Failure("a widget covers " + what + " on the screen");
+    if (input.taps().targets().widgetAt(point)) throw Failure(widgetCovers(runtime, point, what));
     const Ref<Camera> camera = Camera::main(runtime);
     const auto hit =
         runtime.service<PhysicsWorld>().raycast(camera->screenPointToRay(point), camera->farClipPlane);
@@ -95,17 +152,55 @@ T& control(GameObject& object, const char* what) {
                   (carried.empty() ? std::string(" (it carries nothing)") : " (it carries " + carried + ")"));
 }
 
-// ---- a full-screen advert over the game ----
+// ---- controls on the screen ----
 
-// While a full-screen advert covers the screen a player reaches only the advert's own controls.
-void refuseUnderAdvert(Runtime& runtime, const GameObject* target) {
-    const AdMediation* ads = runtime.findService<AdMediation>();
-    if (!ads || !ads->showing() || (target && target->path().starts_with("Adverts/"))) return;
-    const int left = static_cast<int>(std::ceil(ads->secondsLeft()));
-    throw Failure("a full-screen advert (" + std::string(adFormatName(ads->showing()->format)) +
-                  ") covers the screen; " +
-                  (left > 0 ? "its countdown ends in " + std::to_string(left) + " s"
-                            : std::string("it waits for its close control")));
+void requireUsable(const Selectable& control, const std::string& verb) {
+    const std::string why = control.whyNotUsable();
+    if (!why.empty()) throw Failure("cannot " + verb + " " + control.gameObject().path() + ": " + why);
+}
+
+Vec2 requireOnScreen(Runtime& runtime, Vec2 point, const std::string& what) {
+    const Vec2 size = runtime.service<Screen>().size();
+    if (point.x < 0 || point.y < 0 || point.x > size.x || point.y > size.y)
+        throw Failure(what + " is off the screen (at " + pointText(point) + " on a screen of " +
+                      std::to_string(static_cast<int>(size.x)) + " x " +
+                      std::to_string(static_cast<int>(size.y)) + ")");
+    return point;
+}
+
+// The middle of the widget's rectangle on the screen, where a player touches it.
+Vec2 centreOnScreen(Runtime& runtime, const GameObject& object) {
+    const auto layout = WidgetLayout::of(object, runtime.service<Screen>().size());
+    if (!layout) throw Failure(object.path() + " is on no canvas, so it has no place on the screen");
+    return requireOnScreen(runtime, layout->quad().at(Vec2(0.5f)), object.path());
+}
+
+// The press at the point goes to the control, or a Failure names what is on top there instead.
+void requireOnTop(Runtime& runtime, const Selectable& control, Vec2 point) {
+    const OnTop top = onTopAt(runtime, point);
+    if (top.control.get() == &control) return;
+    const std::string what = control.gameObject().path();
+    if (top.widget) throw Failure(covers(runtime, top.widget->gameObject(), what));
+    std::string message =
+        "nothing on the screen takes the pointer at " + what + " (no widget there is a raycast target)";
+    if (const Ref<GameObject> behind = runtime.service<Input>().taps().targets().objectAt(point))
+        message += "; a press there goes along the camera's ray to " + behind->path();
+    throw Failure(message);
+}
+
+// Plays the first frame of an injected press and checks the widgets gave it to the control.
+void pressDownOn(Runtime& runtime, const Selectable& control) {
+    runtime.frame();
+    const Ref<Selectable> pressed = runtime.service<UiRaycaster>().pressedControl();
+    if (pressed.get() != &control)
+        throw Failure("the press did not reach " + control.gameObject().path() + " (the widgets gave it to " +
+                      (pressed ? pressed->gameObject().path() : std::string("nothing")) + ")");
+}
+
+size_t characterCount(const std::string& text) {
+    size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
 }
 
 }  // namespace
@@ -160,10 +255,18 @@ int adFailuresLeft(Runtime& runtime) {
 
 // ---- widgets ----
 
-void click(GameObject& object) {
-    refuseUnderAdvert(object.runtime(), &object);
+void press(Runtime& runtime, GameObject& object) {
     Button& button = control<Button>(object, "a button");
-    if (!button.click()) throw Failure("cannot press " + object.path() + ": " + button.whyNotUsable());
+    requireUsable(button, "press");
+    const Vec2 point = centreOnScreen(runtime, object);
+    requireOnTop(runtime, button, point);
+    Input& input = runtime.service<Input>();
+    input.tap(point);
+    pressDownOn(runtime, button);
+    // The click comes with the release, and only if the button is still usable and on top.
+    requireUsable(button, "press");
+    requireOnTop(runtime, button, point);
+    playQueuedInput(runtime, input);
 }
 
 std::vector<GameObject*> buttonsRunning(Runtime& runtime, const std::string& type,
@@ -196,15 +299,47 @@ std::optional<ShownText> textOf(GameObject& object) {
 }
 
 void typeInto(Runtime& runtime, GameObject& object, const std::string& text) {
-    refuseUnderAdvert(runtime, &object);
     InputField& field = control<InputField>(object, "an input field");
-    if (!field.submit(text)) throw Failure("cannot type into " + object.path() + ": " + field.whyNotUsable());
+    requireUsable(field, "type into");
+    const Vec2 point = centreOnScreen(runtime, object);
+    requireOnTop(runtime, field, point);
+    Input& input = runtime.service<Input>();
+    input.tap(point);
+    pressDownOn(runtime, field);
+    if (!field.isFocused()) throw Failure("the press on " + object.path() + " did not start editing it");
+    // There is no caret to move: the text goes one Backspace at a time from its end.
+    for (size_t i = characterCount(field.text()); i > 0; --i) {
+        input.pressKey("Backspace");
+        input.releaseKey("Backspace");
+    }
+    input.typeText(text);
+    input.pressKey("Return");
+    input.releaseKey("Return");
+    playQueuedInput(runtime, input);
 }
 
 void slide(Runtime& runtime, GameObject& object, float value) {
-    refuseUnderAdvert(runtime, &object);
     Slider& slider = control<Slider>(object, "a slider");
-    if (!slider.dragTo(value)) throw Failure("cannot slide " + object.path() + ": " + slider.whyNotUsable());
+    requireUsable(slider, "slide");
+    const float range = slider.maxValue() - slider.minValue();
+    const float fraction = range > 0 ? (value - slider.minValue()) / range : 0;
+    // A value at or past an end is a drag a little past that end, so the slider's clamp gives it exactly.
+    const float to = fraction <= 0 ? -0.05f : fraction >= 1 ? 1.05f : fraction;
+    const auto target = slider.screenPointAt(to);
+    if (!target) throw Failure(object.path() + " has no drag area with a place and a length on the screen");
+    // The handle is grabbed at its middle, so it does not jump; without one the area is pressed at the
+    // value (just inside an end).
+    const RectTransform* handle = slider.handleRect.get();
+    const Vec2 grab = handle && handle->gameObject().activeInHierarchy()
+                          ? handle->screenQuad().at(Vec2(0.5f))
+                          : *slider.screenPointAt(std::clamp(fraction, 0.01f, 0.99f));
+    requireOnTop(runtime, slider, requireOnScreen(runtime, grab, object.path()));
+    Input& input = runtime.service<Input>();
+    input.press(grab);
+    input.moveTo(*target);
+    input.release();
+    pressDownOn(runtime, slider);
+    playQueuedInput(runtime, input);
 }
 
 // ---- pointer, keys, camera ----
@@ -231,8 +366,13 @@ void drag(Runtime& runtime, GameObject& object, GameObject& onto) {
 }
 
 void holdKey(Runtime& runtime, const std::string& key, double seconds) {
-    refuseUnderAdvert(runtime, nullptr);
     Input& input = runtime.service<Input>();
+    if (input.keysBlocked()) {
+        // Keys are held back while something covers the whole game; say what, from the screen's middle.
+        const Ref<Widget> top = onTopAt(runtime, runtime.service<Screen>().size() * 0.5f).widget;
+        throw Failure("keys reach nobody now" +
+                      (top ? ": " + covers(runtime, top->gameObject(), "the screen") : std::string()));
+    }
     input.holdKey(key, seconds);
     runtime.runFor(seconds);
     // The key comes up in the first frame at or after its time.
@@ -269,6 +409,34 @@ Vec3 centreOf(GameObject& object) {
 
 void teleport(GameObject& object, const Vec3& position) {
     object.transform().setPosition(position);
+}
+
+// ---- a transform's placement ----
+
+const std::vector<TransformField>& transformFields() {
+    static const std::vector<TransformField> fields = {
+        {"position", false, false, [](const Transform& t) { return t.position(); },
+         [](Transform& t, const Vec3& v) { t.setPosition(v); }},
+        {"rotation", false, true, [](const Transform& t) { return t.eulerAngles(); },
+         [](Transform& t, const Vec3& v) { t.setEulerAngles(v); }},
+        {"scale", false, false, [](const Transform& t) { return t.lossyScale(); },
+         [](Transform& t, const Vec3& v) {
+             // What the parents' scales leave to this one.
+             const Vec3 above = t.parent() ? t.parent()->transform().lossyScale() : Vec3(1);
+             if (above.x == 0 || above.y == 0 || above.z == 0)
+                 throw Failure(t.gameObject().path() +
+                               "'s parents scale it to nothing, so no scale of its own gives " +
+                               toText(FieldValue(v)));
+             t.setLocalScale(v / above);
+         }},
+        {"localPosition", true, false, [](const Transform& t) { return t.localPosition(); },
+         [](Transform& t, const Vec3& v) { t.setLocalPosition(v); }},
+        {"localRotation", true, true, [](const Transform& t) { return t.localEulerAngles(); },
+         [](Transform& t, const Vec3& v) { t.setLocalEulerAngles(v); }},
+        {"localScale", true, false, [](const Transform& t) { return t.localScale(); },
+         [](Transform& t, const Vec3& v) { t.setLocalScale(v); }},
+    };
+    return fields;
 }
 
 // ---- records ----

@@ -33,8 +33,12 @@ void failAdLoads(Runtime& runtime, int count);
 int adFailuresLeft(Runtime& runtime);
 
 // ---- widgets ----
-// Clicks a button as a player would; a Failure says why it cannot be clicked.
-void click(GameObject& button);
+// Each plays a player's part through the pointer (and, typing, the keyboard) at the widget's place on
+// the screen, so the press goes where the widgets' hit test sends it. A Failure says why a player
+// could not do it: the control cannot be used, it is off the screen, or something else is on top
+// there (named with its path).
+// Taps the button at its centre.
+void press(Runtime& runtime, GameObject& button);
 // The active buttons whose click runs Type.Operation.
 std::vector<GameObject*> buttonsRunning(Runtime& runtime, const std::string& type,
                                         const std::string& operation);
@@ -45,7 +49,9 @@ struct ShownText {
     bool shown = false;
 };
 std::optional<ShownText> textOf(GameObject& object);
+// Taps the field, deletes its text with Backspace, types the text and ends editing with Return.
 void typeInto(Runtime& runtime, GameObject& field, const std::string& text);
+// Presses the handle (or the drag area at the value) and moves the pointer to the value's place.
 void slide(Runtime& runtime, GameObject& slider, float value);
 
 // ---- pointer, keys, camera ----
@@ -58,6 +64,18 @@ void lookAt(Runtime& runtime, const Vec3& point);
 Vec3 centreOf(GameObject& object);
 // Puts an object at a world position at once (its physics body with it).
 void teleport(GameObject& object, const Vec3& position);
+
+// ---- a transform's placement, read and written like a component's fields ----
+struct TransformField {
+    const char* name;
+    bool local;   // in the parent's space, else in the world
+    bool angles;  // Euler degrees, each in [0, 360) as the runtime reads them back
+    Vec3 (*get)(const Transform&);
+    void (*set)(Transform&, const Vec3&);
+};
+// position, rotation, scale (the world scale, as the parents' scales make it), then localPosition,
+// localRotation, localScale.
+const std::vector<TransformField>& transformFields();
 
 // ---- what the run recorded: plays, links, toasts, vibrations ----
 struct CuePlay {

@@ -1,9 +1,8 @@
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "sim/Commands.h"
 #include "sim/Failure.h"
+#include "sim/FieldAccess.h"
 #include "sim/ObjectQuery.h"
 
 namespace cardgame::sim {
@@ -14,58 +13,6 @@ constexpr size_t kShown = 5;
 
 GameObject& find(Session& s, const ObjectSelector& selector) {
     return ObjectQuery(s.runtime()).resolve(selector);
-}
-
-bool parseNumber(std::string_view text, double& out) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
-}
-
-// Floats are registered as floats and read back as doubles, so "0.1" must match 0.1f.
-bool near(double found, double wanted) {
-    return std::abs(found - wanted) <= 1e-5 * std::max(1.0, std::abs(wanted));
-}
-
-// "(1, 2, 3)" or "1 2 3" or "1,2,3"; two numbers for a flat vector, whose z reads as 0.
-bool parseVector(std::string text, Vec3& out) {
-    std::replace(text.begin(), text.end(), ',', ' ');
-    if (!text.empty() && text.front() == '(' && text.back() == ')') text = text.substr(1, text.size() - 2);
-    double parts[3];
-    size_t count = 0, i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
-        if (i == text.size()) break;
-        const size_t start = i;
-        while (i < text.size() && text[i] != ' ') ++i;
-        if (count == 3 || !parseNumber(std::string_view(text).substr(start, i - start), parts[count]))
-            return false;
-        ++count;
-    }
-    if (count == 2) parts[2] = 0;
-    if (count < 2) return false;
-    out = Vec3(parts[0], parts[1], parts[2]);
-    return true;
-}
-
-// Whether a field's value is what the script wrote, in the field's own terms.
-bool fieldMatches(const FieldValue& value, const Token& wanted) {
-    const std::string& w = wanted.text;
-    double number = 0;
-    if (const auto* b = std::get_if<bool>(&value)) return !wanted.quoted && w == (*b ? "true" : "false");
-    if (const auto* i = std::get_if<int64_t>(&value))
-        return parseNumber(w, number) && number == static_cast<double>(*i);
-    if (const auto* d = std::get_if<double>(&value)) return parseNumber(w, number) && near(*d, number);
-    if (const auto* v = std::get_if<Vec3>(&value)) {
-        Vec3 p;
-        return parseVector(w, p) && near(v->x, p.x) && near(v->y, p.y) && near(v->z, p.z);
-    }
-    if (const auto* r = std::get_if<Ref<GameObject>>(&value)) {
-        if (GameObject* o = r->get()) return w == o->path() || w == o->name();
-        return w == "null";
-    }
-    return toText(value) == w;
 }
 
 std::string shownList(const std::vector<std::string>& items) {
@@ -119,33 +66,41 @@ void execute(Session& s, const cmd::ExpectActive& c) {
 
 void execute(Session& s, const cmd::ExpectField& c) {
     GameObject& object = find(s, c.object);
-    Component& component = ObjectQuery::component(object, c.component);
-    const TypeInfo& type = component.typeInfo();
-    const FieldInfo* field = type.field(c.field);
-    if (!field) {
-        std::string names;
-        for (const auto& f : type.fields) names += (names.empty() ? "" : ", ") + f.name;
-        throw Failure(c.component + " has no registered field " + c.field +
-                      (names.empty() ? std::string(" (it registers none)") : "; it has " + names));
-    }
-    const FieldValue value = field->get(component);
-    if (!fieldMatches(value, c.value))
-        throw expectationFailed(
-            object.path() + " " + c.component + "." + c.field + " = " +
-                (c.value.quoted ? quoted(c.value.text) : c.value.text),
-            std::holds_alternative<std::string>(value) ? quoted(toText(value)) : toText(value));
+    const FieldAccess field(object, c.component, c.field);
+    if (field.matches(c.value)) return;
+    const FieldValue value = field.get();
+    throw expectationFailed(
+        object.path() + " " + field.name() + " = " + (c.value.quoted ? quoted(c.value.text) : c.value.text),
+        std::holds_alternative<std::string>(value) ? quoted(toText(value)) : toText(value));
 }
 
 void execute(Session& s, const cmd::ExpectLog& c) {
     const auto lines = s.logLines();
-    auto hit = std::find_if(lines.begin(), lines.end(),
-                            [&](const std::string& line) { return line.find(c.text) != std::string::npos; });
+    const auto contains = [&](const std::string& line) { return line.find(c.text) != std::string::npos; };
+    const std::string among = "among " + std::to_string(lines.size()) + " lines" +
+                              (lines.empty() ? "" : " (the last: " + shownList(lines) + ")");
+    if (c.count) {
+        const int found = static_cast<int>(std::count_if(lines.begin(), lines.end(), contains));
+        if (found != *c.count)
+            throw expectationFailed(std::to_string(*c.count) + " log " + (*c.count == 1 ? "line" : "lines") +
+                                        " containing " + quoted(c.text),
+                                    std::to_string(found) + " " + among);
+        return;
+    }
+    auto hit = std::find_if(lines.begin(), lines.end(), contains);
     if (c.present && hit == lines.end())
-        throw expectationFailed("a log line containing " + quoted(c.text),
-                                "none among " + std::to_string(lines.size()) + " lines" +
-                                    (lines.empty() ? "" : " (the last: " + shownList(lines) + ")"));
+        throw expectationFailed("a log line containing " + quoted(c.text), "none " + among);
     if (!c.present && hit != lines.end())
         throw expectationFailed("no log line containing " + quoted(c.text), quoted(*hit));
+}
+
+void execute(Session& s, const cmd::ExpectLogCount& c) {
+    const auto lines = s.logLines();
+    if (static_cast<int>(lines.size()) != c.count)
+        throw expectationFailed(
+            std::to_string(c.count) + (c.count == 1 ? " log line" : " log lines") +
+                " since the last clear log",
+            std::to_string(lines.size()) + (lines.empty() ? "" : " (the last: " + shownList(lines) + ")"));
 }
 
 void execute(Session& s, const cmd::ExpectCue& c) {
@@ -206,8 +161,24 @@ void execute(Session& s, const cmd::ExpectOrientation& c) {
 
 void execute(Session& s, const cmd::ExpectLink& c) {
     const auto links = s.records().links;
-    if (std::find(links.begin(), links.end(), c.text) == links.end())
+    const int found = static_cast<int>(std::count(links.begin(), links.end(), c.text));
+    if (c.count ? found == *c.count : found > 0) return;
+    if (!c.count)
         throw expectationFailed("link " + quoted(c.text) + " opened", "links opened: " + shownList(links));
+    throw expectationFailed("link " + quoted(c.text) + " opened " + times(*c.count),
+                            times(found) + " (links opened: " + shownList(links) + ")");
+}
+
+void execute(Session& s, const cmd::ExpectNoLink& c) {
+    const auto links = s.records().links;
+    if (!c.text) {
+        if (!links.empty()) throw expectationFailed("no link opened", "links opened: " + shownList(links));
+        return;
+    }
+    const int found = static_cast<int>(std::count(links.begin(), links.end(), *c.text));
+    if (found > 0)
+        throw expectationFailed("link " + quoted(*c.text) + " not opened",
+                                "it opened " + times(found) + " (links opened: " + shownList(links) + ")");
 }
 
 void execute(Session& s, const cmd::ExpectToast& c) {
@@ -225,6 +196,10 @@ void execute(Session& s, const cmd::ExpectVibrations& c) {
 
 void execute(Session& s, const cmd::Clear&) {
     s.clearRecords();
+}
+
+void execute(Session& s, const cmd::ClearLog&) {
+    s.clearLog();
 }
 
 }  // namespace cardgame::sim

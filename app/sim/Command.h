@@ -92,7 +92,7 @@ struct Key {
 struct Call {
     ObjectSelector object;
     std::string component, operation;
-    Arg arg;
+    Arg arg, arg2;  // none when not given
 };
 struct Move {
     ObjectSelector object;
@@ -101,6 +101,12 @@ struct Move {
 struct MoveNear {
     ObjectSelector object, other;
     float distance;
+};
+// A field written before its scene starts: applied when the next scene is built.
+struct Set {
+    ObjectSelector object;
+    std::string component, field;
+    Token value;
 };
 
 // Checking.
@@ -125,6 +131,10 @@ struct ExpectField {
 struct ExpectLog {
     std::string text;
     bool present;
+    std::optional<int> count;  // lines containing it; none: at least one
+};
+struct ExpectLogCount {
+    int count;
 };
 // SOURCE is an OBJECT carrying an audio source when one matches, else a clip's name.
 struct ExpectCue {
@@ -144,6 +154,10 @@ struct ExpectOrientation {
 };
 struct ExpectLink {
     std::string text;
+    std::optional<int> count;  // none: at least once
+};
+struct ExpectNoLink {
+    std::optional<std::string> text;  // none: no link at all
 };
 struct ExpectToast {
     std::string text;
@@ -152,6 +166,7 @@ struct ExpectVibrations {
     int count;
 };
 struct Clear {};
+struct ClearLog {};
 
 }  // namespace cmd
 
@@ -159,10 +174,10 @@ using Command =
     std::variant<cmd::Seed, cmd::Setting, cmd::Reachable, cmd::AdsFill, cmd::AdsLatency, cmd::AdsFail,
                  cmd::Probe, cmd::Launch, cmd::LoadScene, cmd::Relaunch, cmd::Run, cmd::Frames, cmd::Pause,
                  cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look, cmd::Drag, cmd::Type, cmd::Slide,
-                 cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::ExpectSetting, cmd::ExpectText,
-                 cmd::ExpectActive, cmd::ExpectField, cmd::ExpectLog, cmd::ExpectCue, cmd::ExpectScene,
-                 cmd::ExpectCount, cmd::ExpectOrientation, cmd::ExpectLink, cmd::ExpectToast,
-                 cmd::ExpectVibrations, cmd::Clear>;
+                 cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::Set, cmd::ExpectSetting, cmd::ExpectText,
+                 cmd::ExpectActive, cmd::ExpectField, cmd::ExpectLog, cmd::ExpectLogCount, cmd::ExpectCue,
+                 cmd::ExpectScene, cmd::ExpectCount, cmd::ExpectOrientation, cmd::ExpectLink,
+                 cmd::ExpectNoLink, cmd::ExpectToast, cmd::ExpectVibrations, cmd::Clear, cmd::ClearLog>;
 
 struct ScriptLine {
     int number = 0;    // from 1

@@ -34,19 +34,23 @@ void execute(Session& s, const cmd::Key& c);
 void execute(Session& s, const cmd::Call& c);
 void execute(Session& s, const cmd::Move& c);
 void execute(Session& s, const cmd::MoveNear& c);
+void execute(Session& s, const cmd::Set& c);
 
 void execute(Session& s, const cmd::ExpectSetting& c);
 void execute(Session& s, const cmd::ExpectText& c);
 void execute(Session& s, const cmd::ExpectActive& c);
 void execute(Session& s, const cmd::ExpectField& c);
 void execute(Session& s, const cmd::ExpectLog& c);
+void execute(Session& s, const cmd::ExpectLogCount& c);
 void execute(Session& s, const cmd::ExpectCue& c);
 void execute(Session& s, const cmd::ExpectScene& c);
 void execute(Session& s, const cmd::ExpectCount& c);
 void execute(Session& s, const cmd::ExpectOrientation& c);
 void execute(Session& s, const cmd::ExpectLink& c);
+void execute(Session& s, const cmd::ExpectNoLink& c);
 void execute(Session& s, const cmd::ExpectToast& c);
 void execute(Session& s, const cmd::ExpectVibrations& c);
 void execute(Session& s, const cmd::Clear& c);
+void execute(Session& s, const cmd::ClearLog& c);
 
 }  // namespace cardgame::sim

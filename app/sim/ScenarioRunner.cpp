@@ -33,14 +33,24 @@ bool ScenarioRunner::run(const Script& script) {
     try {
         Session session(dataDir, options_.registerScenes);
         for (const ScriptLine& line : script.lines) {
+            session.atLine(line.number);
+            std::optional<std::string> failure;
             try {
                 std::visit([&](const auto& command) { execute(session, command); }, line.command);
             } catch (const Failure& f) {
-                return failed(line.number, f.what());
+                failure = f.what();
             } catch (const std::exception& e) {
-                return failed(line.number, std::string("the game failed: ") + e.what());
+                failure = std::string("the game failed: ") + e.what();
             }
+            // A set that failed as the command built a scene is reported first: it is the likely cause.
+            if (auto late = session.takeLateFailure()) failure = std::move(late);
+            if (failure) return failed(line.number, *failure);
         }
+        if (const auto waiting = session.waitingSet())
+            return failed(
+                *waiting,
+                "this set was never applied: no scene was built after it (a set goes before the line "
+                "that loads its scene)");
     } catch (const std::exception& e) {
         // The run could not be started or ended cleanly.
         return failed(0, std::string("the run failed: ") + e.what());

@@ -27,9 +27,24 @@ std::string flags(const GameObject& object) {
     return out;
 }
 
+// The placement as `expect field OBJECT Transform.NAME` reads it: nothing for an object where its
+// parent is, unturned and unscaled; the local values only under a parent.
+void dumpTransform(const GameObject& object, const std::string& indent, std::ostream& out) {
+    const Transform& t = object.transform();
+    if (t.position() == Vec3(0) && t.localPosition() == Vec3(0) && t.lossyScale() == Vec3(1) &&
+        t.localScale() == Vec3(1) && t.eulerAngles() == Vec3(0) && t.localEulerAngles() == Vec3(0))
+        return;
+    out << indent << "  Transform\n";
+    const bool child = bool(t.parent());
+    for (const auto& field : adapters::transformFields())
+        if (!field.local || child)
+            out << indent << "    " << field.name << " = " << toText(FieldValue(field.get(t))) << '\n';
+}
+
 void dumpObject(const GameObject& object, int depth, std::ostream& out) {
     const std::string indent(static_cast<size_t>(depth) * 2, ' ');
     out << indent << object.path() << ' ' << flags(object) << '\n';
+    dumpTransform(object, indent, out);
     for (const auto& c : object.components()) {
         const TypeInfo& type = c->typeInfo();
         out << indent << "  " << type.name << (c->enabled() ? "" : " (disabled)") << '\n';
@@ -40,7 +55,8 @@ void dumpObject(const GameObject& object, int depth, std::ostream& out) {
             out << indent << "    operations:";
             for (size_t i = 0; i < type.operations.size(); ++i) {
                 const auto& op = type.operations[i];
-                out << (i ? ", " : " ") << op.name << '(' << describeArgKind(op.arg) << ')';
+                out << (i ? ", " : " ") << op.name << '(' << describeArgKind(op.arg)
+                    << (op.arg2 != ArgKind::None ? ", " + describeArgKind(op.arg2) : "") << ')';
             }
             out << '\n';
         }

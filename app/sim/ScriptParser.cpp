@@ -128,8 +128,8 @@ Vec3 point(Args& a) {
     return {x, y, z};
 }
 
-Arg callArgument(Args& a) {
-    const Token& t = a.take("ARG");
+Arg callArgument(Args& a, const std::string& what) {
+    const Token& t = a.take(what);
     if (t.quoted) {
         if (!t.suffix.empty()) a.fail("unexpected " + t.suffix + " after " + quoted(t.text));
         return t.text;
@@ -138,12 +138,12 @@ Arg callArgument(Args& a) {
     if (t.text == "false") return false;
     int64_t i = 0;
     if (Args::parseInt(t.text, i)) {
-        if (i < kIntMin || i > kIntMax) a.fail("ARG " + t.text + " is out of the range of an int");
+        if (i < kIntMin || i > kIntMax) a.fail(what + " " + t.text + " is out of the range of an int");
         return static_cast<int>(i);
     }
     double d = 0;
     if (Args::parseNumber(t.text, d)) return static_cast<float>(d);
-    a.fail("ARG must be an int, a float, true, false or a text in double quotes, got " + t.text);
+    a.fail(what + " must be an int, a float, true, false or a text in double quotes, got " + t.text);
 }
 
 Compare comparison(Args& a) {
@@ -158,31 +158,33 @@ Compare comparison(Args& a) {
 }
 
 struct Entry {
-    std::string_view keyword;  // one word, or two for `expect ...` and `ads ...`
+    std::string_view keyword;  // one word, or two for `expect ...`, `ads ...` and `clear log`
     std::string_view usage;
+    std::string_view help;  // what it does, in one line for `cardgame sim --help`
     std::function<Command(Args&)> parse;
 };
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> table = {
-        {"seed", "seed N",
+        {"seed", "seed N", "seeds the random source (this run and every relaunch)",
          [](Args& a) -> Command {
              return cmd::Seed{static_cast<uint64_t>(a.integer("N", 0, std::numeric_limits<int64_t>::max()))};
          }},
-        {"setting", "setting KEY VALUE",
+        {"setting", "setting KEY VALUE", "writes a saved setting (an int)",
          [](Args& a) -> Command {
              std::string key = a.name("KEY");
              return cmd::Setting{std::move(key), static_cast<int>(a.integer("VALUE", kIntMin, kIntMax))};
          }},
         {"reachable", "reachable on|off",
+         "forces the internet reachable or not (reachable until a script says not)",
          [](Args& a) -> Command { return cmd::Reachable{a.choice("the state", "on", "off")}; }},
-        {"ads fill", "ads fill on|off",
+        {"ads fill", "ads fill on|off", "whether the advert network fills its loads",
          [](Args& a) -> Command { return cmd::AdsFill{a.choice("the fill", "on", "off")}; }},
-        {"ads latency", "ads latency SECONDS",
+        {"ads latency", "ads latency SECONDS", "how long the advert network takes to load",
          [](Args& a) -> Command { return cmd::AdsLatency{a.number("SECONDS", false)}; }},
-        {"ads fail", "ads fail N",
+        {"ads fail", "ads fail N", "the next N loads of full-screen adverts fail",
          [](Args& a) -> Command { return cmd::AdsFail{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
-        {"probe", "probe CODE|down",
+        {"probe", "probe CODE|down", "what the connectivity probe's server answers, or that nothing answers",
          [](Args& a) -> Command {
              const Token& t = a.take("CODE");
              if (!t.quoted && t.text == "down") return cmd::Probe{std::nullopt};
@@ -191,54 +193,67 @@ const std::vector<Entry>& entries() {
                  a.fail("CODE must be an HTTP status from 100 to 599, or down; got " + written(t));
              return cmd::Probe{static_cast<int>(code)};
          }},
-        {"launch", "launch", [](Args&) -> Command { return cmd::Launch{}; }},
-        {"scene", "scene N",
+        {"launch", "launch", "starts the application at build index 0",
+         [](Args&) -> Command { return cmd::Launch{}; }},
+        {"scene", "scene N", "loads the scene with build index N now",
          [](Args& a) -> Command { return cmd::LoadScene{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
-        {"relaunch", "relaunch", [](Args&) -> Command { return cmd::Relaunch{}; }},
-        {"run", "run SECONDS", [](Args& a) -> Command { return cmd::Run{a.number("SECONDS", false)}; }},
-        {"frames", "frames N",
+        {"relaunch", "relaunch", "quits and starts again over the same saved settings",
+         [](Args&) -> Command { return cmd::Relaunch{}; }},
+        {"run", "run SECONDS", "runs that much game time in fixed frames",
+         [](Args& a) -> Command { return cmd::Run{a.number("SECONDS", false)}; }},
+        {"frames", "frames N", "runs N frames",
          [](Args& a) -> Command { return cmd::Frames{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
-        {"pause", "pause on|off",
+        {"pause", "pause on|off", "sends the application to the background and back",
          [](Args& a) -> Command { return cmd::Pause{a.choice("the state", "on", "off")}; }},
 
         {"press for", "press for Type.Operation",
+         "presses the one active button whose click runs Type.Operation",
          [](Args& a) -> Command {
              auto [type, op] = a.member("Type.Operation");
              return cmd::PressFor{type, op};
          }},
-        {"press", "press OBJECT", [](Args& a) -> Command { return cmd::Press{a.object()}; }},
-        {"tap", "tap OBJECT", [](Args& a) -> Command { return cmd::Tap{a.object()}; }},
-        {"aim", "aim OBJECT", [](Args& a) -> Command { return cmd::Aim{a.object()}; }},
-        {"look", "look X Y Z", [](Args& a) -> Command { return cmd::Look{point(a)}; }},
+        {"press", "press OBJECT",
+         "taps a button at its centre on the screen; whatever is on top there takes the tap",
+         [](Args& a) -> Command { return cmd::Press{a.object()}; }},
+        {"tap", "tap OBJECT", "taps an object's collider through the main camera",
+         [](Args& a) -> Command { return cmd::Tap{a.object()}; }},
+        {"aim", "aim OBJECT", "turns the main camera to the object",
+         [](Args& a) -> Command { return cmd::Aim{a.object()}; }},
+        {"look", "look X Y Z", "turns the main camera to a world point",
+         [](Args& a) -> Command { return cmd::Look{point(a)}; }},
         {"drag", "drag OBJECT ONTO-OBJECT",
+         "drags from one object's collider to another's place on the screen",
          [](Args& a) -> Command {
              ObjectSelector what = a.object();
              return cmd::Drag{std::move(what), a.object("ONTO-OBJECT")};
          }},
-        {"type", "type OBJECT TEXT",
+        {"type", "type OBJECT TEXT", "taps an input field, deletes its text, types TEXT and presses Return",
          [](Args& a) -> Command {
              ObjectSelector what = a.object();
              return cmd::Type{std::move(what), a.text("TEXT")};
          }},
-        {"slide", "slide OBJECT VALUE",
+        {"slide", "slide OBJECT VALUE", "drags a slider's handle (or its drag area) to the value",
          [](Args& a) -> Command {
              ObjectSelector what = a.object();
              return cmd::Slide{std::move(what), static_cast<float>(a.number("VALUE"))};
          }},
-        {"key", "key NAME SECONDS",
+        {"key", "key NAME SECONDS", "holds a key down for that long",
          [](Args& a) -> Command {
              std::string name = a.name("NAME");
              return cmd::Key{std::move(name), a.number("SECONDS", false)};
          }},
-        {"call", "call OBJECT Component.Operation [ARG]",
+        {"call", "call OBJECT Component.Operation [ARG [ARG2]]",
+         "calls a registered operation; an ARG is an int, a float, true, false or a TEXT",
          [](Args& a) -> Command {
              ObjectSelector what = a.object();
              auto [component, op] = a.member("Component.Operation");
-             Arg arg;
-             if (!a.atEnd()) arg = callArgument(a);
-             return cmd::Call{std::move(what), component, op, arg};
+             Arg arg, arg2;
+             if (!a.atEnd()) arg = callArgument(a, "ARG");
+             if (!a.atEnd()) arg2 = callArgument(a, "ARG2");
+             return cmd::Call{std::move(what), component, op, arg, arg2};
          }},
         {"move", "move OBJECT X Y Z | move OBJECT near OTHER D",
+         "puts an object at a world point, or D from OTHER along the line between them",
          [](Args& a) -> Command {
              ObjectSelector what = a.object();
              // `near` is a keyword only in its own place, so an object may still be named "near".
@@ -250,39 +265,56 @@ const std::vector<Entry>& entries() {
              }
              return cmd::Move{std::move(what), point(a)};
          }},
+        {"set", "set OBJECT Component.field VALUE",
+         "writes a field as the next scene is built, before its first frame",
+         [](Args& a) -> Command {
+             ObjectSelector what = a.object();
+             auto [component, field] = a.member("Component.field");
+             return cmd::Set{std::move(what), component, field, a.take("VALUE")};
+         }},
 
-        {"expect setting", "expect setting KEY OP VALUE",
+        {"expect setting", "expect setting KEY OP VALUE", "a saved setting compared by = != < <= > or >=",
          [](Args& a) -> Command {
              std::string key = a.name("KEY");
              Compare op = comparison(a);
              return cmd::ExpectSetting{std::move(key), op,
                                        static_cast<int>(a.integer("VALUE", kIntMin, kIntMax))};
          }},
-        {"expect text", "expect text OBJECT TEXT",
+        {"expect text", "expect text OBJECT TEXT", "the text an object shows (it must be shown)",
          [](Args& a) -> Command {
              ObjectSelector what = a.object();
              return cmd::ExpectText{std::move(what), a.text("TEXT")};
          }},
-        {"expect active", "expect active OBJECT true|false",
+        {"expect active", "expect active OBJECT true|false", "whether an object is active in the hierarchy",
          [](Args& a) -> Command {
              ObjectSelector what = a.object();
              return cmd::ExpectActive{std::move(what), a.choice("the state", "true", "false")};
          }},
         {"expect field", "expect field OBJECT Component.field VALUE",
+         "a registered field's value, or the Transform's; numbers within 1e-5, angles around the circle",
          [](Args& a) -> Command {
              ObjectSelector what = a.object();
              auto [component, field] = a.member("Component.field");
              return cmd::ExpectField{std::move(what), component, field, a.take("VALUE")};
          }},
-        {"expect log", "expect log TEXT",
+        {"expect log", "expect log TEXT [COUNT] | expect log count N",
+         "a log line containing TEXT (or COUNT of them); N lines since the last clear log",
          [](Args& a) -> Command {
-             return cmd::ExpectLog{a.text("TEXT"), true};
+             // `count` is a keyword only in its own place: a TEXT is always in quotes.
+             if (a.nextIs("count")) {
+                 a.take("count");
+                 return cmd::ExpectLogCount{static_cast<int>(a.integer("N", 0, kIntMax))};
+             }
+             cmd::ExpectLog log{a.text("TEXT"), true, std::nullopt};
+             if (!a.atEnd()) log.count = static_cast<int>(a.integer("COUNT", 0, kIntMax));
+             return log;
          }},
-        {"expect nolog", "expect nolog TEXT",
+        {"expect nolog", "expect nolog TEXT", "no log line contains TEXT",
          [](Args& a) -> Command {
-             return cmd::ExpectLog{a.text("TEXT"), false};
+             return cmd::ExpectLog{a.text("TEXT"), false, std::nullopt};
          }},
         {"expect cue", "expect cue SOURCE [COUNT]",
+         "a cue played from an object's audio source, or a clip by name (COUNT times)",
          [](Args& a) -> Command {
              cmd::ExpectCue cue{a.take("SOURCE"), std::nullopt, std::nullopt};
              std::string ignored;
@@ -291,26 +323,39 @@ const std::vector<Entry>& entries() {
              if (!a.atEnd()) cue.count = static_cast<int>(a.integer("COUNT", 0, kIntMax));
              return cue;
          }},
-        {"expect scene", "expect scene N",
+        {"expect scene", "expect scene N", "the loaded scene's build index",
          [](Args& a) -> Command { return cmd::ExpectScene{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
-        {"expect count", "expect count NAME N",
+        {"expect count", "expect count NAME N", "how many active objects are named or tagged NAME",
          [](Args& a) -> Command {
              std::string name = a.name("NAME");
              return cmd::ExpectCount{std::move(name), static_cast<int>(a.integer("N", 0, kIntMax))};
          }},
-        {"expect orientation", "expect orientation landscape|portrait",
+        {"expect orientation", "expect orientation landscape|portrait", "the screen's orientation",
          [](Args& a) -> Command {
              return cmd::ExpectOrientation{a.choice("the orientation", "landscape", "portrait")};
          }},
-        {"expect link", "expect link TEXT",
-         [](Args& a) -> Command { return cmd::ExpectLink{a.text("TEXT")}; }},
-        {"expect toast", "expect toast TEXT",
+        {"expect link", "expect link TEXT [COUNT]", "a link opened (COUNT times) since the last clear",
+         [](Args& a) -> Command {
+             cmd::ExpectLink link{a.text("TEXT"), std::nullopt};
+             if (!a.atEnd()) link.count = static_cast<int>(a.integer("COUNT", 0, kIntMax));
+             return link;
+         }},
+        {"expect nolink", "expect nolink [TEXT]", "that link (or any link) not opened since the last clear",
+         [](Args& a) -> Command {
+             cmd::ExpectNoLink nolink;
+             if (!a.atEnd()) nolink.text = a.text("TEXT");
+             return nolink;
+         }},
+        {"expect toast", "expect toast TEXT", "a toast shown since the last clear",
          [](Args& a) -> Command { return cmd::ExpectToast{a.text("TEXT")}; }},
-        {"expect vibrations", "expect vibrations N",
+        {"expect vibrations", "expect vibrations N", "vibrations since the last clear",
          [](Args& a) -> Command {
              return cmd::ExpectVibrations{static_cast<int>(a.integer("N", 0, kIntMax))};
          }},
-        {"clear", "clear", [](Args&) -> Command { return cmd::Clear{}; }},
+        {"clear log", "clear log", "forgets the log lines so far",
+         [](Args&) -> Command { return cmd::ClearLog{}; }},
+        {"clear", "clear", "forgets the plays, links, toasts and vibrations recorded so far",
+         [](Args&) -> Command { return cmd::Clear{}; }},
     };
     return table;
 }
@@ -351,6 +396,22 @@ const Entry* findEntry(const std::vector<Token>& tokens, size_t& used) {
 }
 
 }  // namespace
+
+std::string scriptGrammar() {
+    std::string out =
+        "Scenario scripts: one command a line, # starts a comment, TEXT is in double quotes (with \\\" and\n"
+        "\\\\ as escapes). OBJECT is a name, a path of names from a root (Canvas/HUD/Button), @Type,\n"
+        "@Type.field or @Type.field[K] (the object a reference field points at), each with an optional #K\n"
+        "for the K-th match in scene order; in quotes, a name with spaces. Component.field also names the\n"
+        "Transform's position, rotation (Euler degrees in [0, 360)), scale (in the world), localPosition,\n"
+        "localRotation and localScale. press, type and slide act through the screen, as a player's\n"
+        "pointer and keys do.\n\nCommands:\n";
+    for (const auto& e : entries()) {
+        out += "  " + std::string(e.usage) + "\n";
+        out += "      " + std::string(e.help) + "\n";
+    }
+    return out;
+}
 
 bool parseCommand(const std::vector<Token>& tokens, Command& out, std::string& reason) {
     size_t used = 0;

@@ -20,6 +20,10 @@ struct ParsedScript {
 // Reads a scenario script: one command per line, `#` starts a comment, blank lines are ignored.
 ParsedScript parseScript(std::string name, const std::string& text);
 
+// The script language for `cardgame sim --help`: what a line is, the OBJECT forms, and every
+// command's usage with one line on what it does.
+std::string scriptGrammar();
+
 // Parses one line's tokens; on a malformed line returns false and sets `reason`.
 bool parseCommand(const std::vector<Token>& tokens, Command& out, std::string& reason);
 

@@ -1,6 +1,11 @@
 #include "sim/Session.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "sim/Failure.h"
+#include "sim/FieldAccess.h"
+#include "sim/ObjectQuery.h"
 
 namespace cardgame::sim {
 
@@ -20,6 +25,9 @@ void Session::startRun() {
     options.seed = seed_;
     options.reachable = reachable_;
     runtime_ = std::make_unique<Runtime>(options);
+    logCleared_ = 0;
+    // First among the listeners, so the game's own see the scene as the script set it.
+    runtime_->sceneLoadedSignal().add([this] { applySets(); });
     registerScenes_(*runtime_);
     adapters::prepareRun(*runtime_, probe_.url());
     // The advert network keeps the behaviour the script gave it, as a real one would across launches.
@@ -82,7 +90,9 @@ void Session::loadScene(int buildIndex) {
 
 void Session::relaunch() {
     runtime_->quit();
-    for (auto& line : runtime_->log().lines()) earlierLog_.push_back(std::move(line));
+    const auto lines = runtime_->log().lines();
+    earlierLog_.insert(earlierLog_.end(),
+                       lines.begin() + static_cast<long>(std::min(logCleared_, lines.size())), lines.end());
     earlierRecords_.append(adapters::records(*runtime_));
     adFailures_ = adapters::adFailuresLeft(*runtime_);
     runtime_.reset();
@@ -93,8 +103,44 @@ void Session::relaunch() {
 
 std::vector<std::string> Session::logLines() const {
     std::vector<std::string> lines = earlierLog_;
-    for (auto& line : runtime_->log().lines()) lines.push_back(std::move(line));
+    const auto current = runtime_->log().lines();
+    lines.insert(lines.end(), current.begin() + static_cast<long>(std::min(logCleared_, current.size())),
+                 current.end());
     return lines;
+}
+
+void Session::clearLog() {
+    earlierLog_.clear();
+    logCleared_ = runtime_->log().size();
+}
+
+void Session::queueSet(const cmd::Set& set) {
+    sets_.push_back({line_, set});
+}
+
+void Session::applySets() {
+    // A failure cannot stop the frame that is loading the scene; it is reported after the command.
+    const auto sets = std::exchange(sets_, {});
+    for (const WaitingSet& waiting : sets) {
+        try {
+            const cmd::Set& s = waiting.set;
+            GameObject& object = ObjectQuery(*runtime_).resolve(s.object);
+            FieldAccess(object, s.component, s.field).set(s.value);
+        } catch (const Failure& f) {
+            if (!lateFailure_)
+                lateFailure_ = "the set on line " + std::to_string(waiting.line) + " failed as scene " +
+                               std::to_string(runtime_->sceneIndex()) + " was built: " + f.what();
+        }
+    }
+}
+
+std::optional<std::string> Session::takeLateFailure() {
+    return std::exchange(lateFailure_, std::nullopt);
+}
+
+std::optional<int> Session::waitingSet() const {
+    if (sets_.empty()) return std::nullopt;
+    return sets_.front().line;
 }
 
 adapters::Records Session::records() {

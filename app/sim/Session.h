@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/scene/Runtime.h"
-#include "sim/Adapters.h"
 #include "platform/services/LoopbackHttpServer.h"
+#include "sim/Adapters.h"
+#include "sim/Command.h"
 
 namespace cardgame::sim {
 
@@ -42,14 +43,31 @@ class Session {
     // Quits (the quit calls run), and starts a new run over the same data directory at build index 0.
     void relaunch();
 
-    // Every debug line of this script's runs, oldest first.
+    // Every debug line of this script's runs since the last clearLog, oldest first.
     std::vector<std::string> logLines() const;
+    void clearLog();
+
+    // The line of the script the next command comes from, for what is reported later.
+    void atLine(int line) { line_ = line; }
+    // A `set` waits for the next scene built (by the script or by the game, in this run or a later
+    // one): it is applied after the scene's builder and before its first frame, in script order.
+    void queueSet(const cmd::Set& set);
+    // What went wrong applying sets while a scene was built during the last command; taken once.
+    std::optional<std::string> takeLateFailure();
+    // The line of the first set still waiting, when the script is over.
+    std::optional<int> waitingSet() const;
     // Plays, links, toasts and vibrations since the last clear, across relaunches.
     adapters::Records records();
     void clearRecords();
 
   private:
+    struct WaitingSet {
+        int line;
+        cmd::Set set;
+    };
+
     void startRun();
+    void applySets();
     void checkSceneExists(int buildIndex);
 
     std::filesystem::path dataDir_;
@@ -64,6 +82,10 @@ class Session {
     std::unique_ptr<Runtime> runtime_;
     bool launched_ = false;
     std::vector<std::string> earlierLog_;
+    size_t logCleared_ = 0;  // lines of the current run's log before the last clearLog
+    int line_ = 0;
+    std::vector<WaitingSet> sets_;
+    std::optional<std::string> lateFailure_;
     adapters::Records earlierRecords_;
 };
 

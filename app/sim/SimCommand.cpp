@@ -9,6 +9,7 @@
 #include "scenes/SceneCatalog.h"
 #include "sim/ScenarioRunner.h"
 #include "sim/SceneDump.h"
+#include "sim/ScriptParser.h"
 #include "sim/TemporaryDirectory.h"
 
 namespace cardgame::sim {
@@ -76,6 +77,7 @@ void addSimCommand(CLI::App& app) {
         ->check(CLI::NonNegativeNumber);
     sim->add_option("--after", options->dumpAfter, "with --dump: seconds to run before printing")
         ->check(CLI::NonNegativeNumber);
+    sim->footer(scriptGrammar());
     sim->callback([options] {
         std::cout.flush();
         const int code = runSim(*options, std::cout, std::cerr);

@@ -13,6 +13,9 @@ const OperationInfo* checkedOperation(const Component& target, const std::string
     if (!op)
         throw std::invalid_argument("cannot bind " + target.typeInfo().name + "." + operation +
                                     ": no such registered operation");
+    if (op->arg2 != ArgKind::None)
+        throw std::invalid_argument("cannot bind " + target.typeInfo().name + "." + operation +
+                                    ": it takes two arguments and an event passes at most one");
     return op;
 }
 

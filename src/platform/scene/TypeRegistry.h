@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Value.h"
@@ -40,12 +42,19 @@ struct OperationInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const Arg&)> call;
+    // The second argument of an operation that takes two. Only scripts and tests call one, through
+    // call2: events and delayed calls pass at most one value, so its `call` throws.
+    ArgKind arg2 = ArgKind::None;
+    std::function<void(Component&, const Arg&, const Arg&)> call2 = {};
 };
 
 struct FieldInfo {
     std::string name;
     std::function<FieldValue(const Component&)> get;
     std::function<void(Component&, const RefRemap&)> remap;  // empty for plain values
+    // Writes a value given in the form `get` reads it (a rotation as Euler degrees); false, and
+    // nothing changes, when it does not fit. Empty for computed fields, references and events.
+    std::function<bool(Component&, const FieldValue&)> set = {};
 };
 
 // What the runtime knows of one component type: its name, registered fields and operations, and
@@ -163,6 +172,54 @@ void remapValue(M& value, const RefRemap& remap) {
 template <class M>
 concept Remappable = IsRef<M>::value || IsRefVector<M>::value || requires(M& m, const RefRemap& r) { m.remap(r); };
 
+template <class M>
+concept PlainValue = !std::is_const_v<M> && (std::is_arithmetic_v<M> || std::is_enum_v<M> ||
+                                             std::is_same_v<M, std::string> || std::is_same_v<M, Vec3> ||
+                                             std::is_same_v<M, Vec2> || std::is_same_v<M, Quat>);
+
+template <class M>
+struct IntegerOf {
+    using type = M;
+};
+template <class M>
+    requires std::is_enum_v<M>
+struct IntegerOf<M> {
+    using type = std::underlying_type_t<M>;
+};
+
+// The inverse of toFieldValue for plain values.
+template <PlainValue M>
+bool fromFieldValue(const FieldValue& v, M& out) {
+    if constexpr (std::is_same_v<M, bool>) {
+        const auto* b = std::get_if<bool>(&v);
+        if (b) out = *b;
+        return b;
+    } else if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) {
+        const auto* i = std::get_if<int64_t>(&v);
+        if (!i || !std::in_range<typename IntegerOf<M>::type>(*i)) return false;
+        out = static_cast<M>(*i);
+        return true;
+    } else if constexpr (std::is_floating_point_v<M>) {
+        const auto* d = std::get_if<double>(&v);
+        if (d) out = static_cast<M>(*d);
+        return d;
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        const auto* s = std::get_if<std::string>(&v);
+        if (s) out = *s;
+        return s;
+    } else {
+        const auto* p = std::get_if<Vec3>(&v);
+        if (!p) return false;
+        if constexpr (std::is_same_v<M, Vec3>)
+            out = *p;
+        else if constexpr (std::is_same_v<M, Vec2>)
+            out = Vec2(*p);
+        else
+            out = math::fromEuler(*p);
+        return true;
+    }
+}
+
 template <class A>
 constexpr ArgKind argKindOf() {
     using D = std::decay_t<A>;
@@ -170,7 +227,7 @@ constexpr ArgKind argKindOf() {
     else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
     else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
     else if constexpr (std::is_same_v<D, std::string>) return ArgKind::Text;
-    else static_assert(sizeof(A) == 0, "an operation takes at most one int, float, bool or string");
+    else static_assert(sizeof(A) == 0, "an operation's arguments are ints, floats, bools or strings");
 }
 
 template <class D>
@@ -200,6 +257,10 @@ public:
         if constexpr (detail::Remappable<M>)
             f.remap = [member](Component& c, const RefRemap& r) {
                 detail::remapValue(static_cast<T&>(c).*member, r);
+            };
+        if constexpr (detail::PlainValue<M>)
+            f.set = [member](Component& c, const FieldValue& v) {
+                return detail::fromFieldValue(v, static_cast<T&>(c).*member);
             };
         info_.fields.push_back(std::move(f));
         return *this;
@@ -232,6 +293,23 @@ public:
         info_.operations.push_back({std::move(name), detail::argKindOf<A>(), [fn](Component& c, const Arg& a) {
                                         (static_cast<T&>(c).*fn)(detail::argAs<D>(a));
                                     }});
+        return *this;
+    }
+
+    template <class R, class C, class A, class B>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, R (C::*fn)(A, B)) {
+        using DA = std::decay_t<A>;
+        using DB = std::decay_t<B>;
+        const std::string what = info_.name + "." + name;
+        OperationInfo op{std::move(name), detail::argKindOf<A>(), [what](Component&, const Arg&) {
+                             throw std::invalid_argument(what + " takes two arguments");
+                         }};
+        op.arg2 = detail::argKindOf<B>();
+        op.call2 = [fn](Component& c, const Arg& a, const Arg& b) {
+            (static_cast<T&>(c).*fn)(detail::argAs<DA>(a), detail::argAs<DB>(b));
+        };
+        info_.operations.push_back(std::move(op));
         return *this;
     }
 

@@ -133,6 +133,19 @@ bool Slider::fractionAt(const Vec2& screenPoint, float& fraction) const {
     return true;
 }
 
+std::optional<Vec2> Slider::screenPointAt(float fraction) const {
+    Ref<RectTransform> area = dragArea();
+    if (!area) return std::nullopt;
+    auto layout = area->layout();
+    if (!layout) return std::nullopt;
+    const int a = axis();
+    const Vec2 size = layout->rect.size();
+    if (size[a] == 0) return std::nullopt;
+    Vec2 local = layout->rect.min + size * 0.5f;
+    local[a] = layout->rect.min[a] + size[a] * (reversed() ? 1 - fraction : fraction);
+    return layout->localToScreen(local);
+}
+
 void Slider::pointerPressed(const UiPointer& pointer) {
     Selectable::pointerPressed(pointer);
     grabOffset_ = 0;

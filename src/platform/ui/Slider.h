@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneEvent.h"
 #include "platform/ui/Selectable.h"
@@ -44,6 +46,10 @@ class Slider : public Selectable {
     // A player's drag to a value, for scripts: press, the value (notifying), release. False, and
     // nothing happens, when the slider cannot be used.
     bool dragTo(float value);
+    // The screen point a fraction of the way along the middle of the drag area, from the minimum's
+    // end (outside 0..1, beyond the ends): where a pointer puts the value. None when the area has no
+    // place on a canvas or no length.
+    std::optional<Vec2> screenPointAt(float fraction) const;
 
     void awake() override { updateVisuals(); }
     void onEnable() override { updateVisuals(); }

@@ -38,6 +38,9 @@ class UiRaycaster {
     // Every such widget at the point, topmost first.
     std::vector<Ref<Widget>> raycastAll(const Vec2& screenPoint);
     bool isOverUi(const Vec2& screenPoint) { return bool(raycast(screenPoint)); }
+    // The control a press at the point goes to (the nearest enabled control above the topmost
+    // raycast target), whether or not it can be used; null when none.
+    Ref<Selectable> controlAt(const Vec2& screenPoint) { return controlFor(raycast(screenPoint)); }
     // What to draw, back to front (the same order the ray cast sees from the other end).
     std::vector<WidgetDraw> drawOrder() { return widgetsInDrawOrder(runtime_); }
 

@@ -6,6 +6,7 @@
 
 #include "TestScenes.h"
 #include "platform/core/Random.h"
+#include "sim/TemporaryDirectory.h"
 
 namespace cardgame::sim {
 namespace {
@@ -48,15 +49,47 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
          "expect field Board Counter.nothing null\n"
          "expect field Board Counter.items \"[Board/Slot, Board/Slot, Board/Slot]\"\n"
          "expect field Board/Slot#2 Tile.number 2\nexpect field @Counter.items[2] Tile.number 3\n"},
+        {"two arguments",
+         "launch\ncall Board Counter.Mark 4 \"four\"\nexpect field Board Counter.count 4\n"
+         "expect field Board Counter.label \"four\"\n"},
         {"move",
          "launch\nmove Board 1 2 3\nexpect field Board Counter.position \"(1, 2, 3)\"\n"
          "move Board 0 7 0\nmove Board near Far 2\nexpect field Board Counter.position \"(8, 7, 0)\"\n"},
+        // World and local placement; Euler degrees read in [0, 360) and compare around the circle.
+        {"transform",
+         "launch\nmove Board 1 2 3\nexpect field Board Transform.position \"(1, 2, 3)\"\n"
+         "expect field Board/Slot#2 Transform.localPosition 1,0,5\n"
+         "expect field Board/Slot#2 Transform.position 2,2,8\nexpect field Board Transform.scale 1,1,1\n"
+         "aim Far\nexpect field Body Transform.rotation \"(0, 90, 0)\"\n"
+         "expect field Body Transform.rotation \"(360, -270, 0)\"\naim Crate\n"
+         "expect field Eye Transform.localRotation \"(352.875, 0, 0)\"\n"
+         "expect field Eye Transform.localRotation \"(-7.12502, 0, 0)\"\n"},
+        // A set waits for the next scene built, and is in place by its start calls.
+        {"set",
+         "set Board Counter.count 7\nset Board Counter.label \"set\"\nset Board Counter.speed 0.1\n"
+         "set Board Counter.flag false\nset Board Counter.spot 4,5,6\nset Board/Slot#3 Tile.number 9\n"
+         "set Board Transform.position 0,1,0\nset Board Transform.rotation 0,90,0\n"
+         "set Board Transform.scale 2,2,2\nlaunch\nexpect field Board Counter.count 7\n"
+         "expect field Board Counter.label \"set\"\nexpect field Board Counter.speed 0.1\n"
+         "expect field Board Counter.flag false\nexpect field Board Counter.spot 4,5,6\n"
+         "expect field @Counter.items[2] Tile.number 9\nframes 1\nexpect field Board Counter.countAtStart 7\n"
+         "expect field Board/Slot#2 Transform.position 10,1,-2\n"
+         "expect field Board/Slot#2 Transform.scale 2,2,2\n"
+         "set Board Counter.count 3\nexpect field Board Counter.count 7\nrelaunch\n"
+         "expect field Board Counter.count 3\nset Board Counter.count 5\nscene 0\n"
+         "expect field Board Counter.count 5\n"},
         {"active and count",
          "launch\nexpect active Board true\nexpect active Panel false\nexpect active Panel/Label false\n"
          "expect count Slot 3\nexpect count Goal 1\nexpect count Label 0\nexpect count Nobody 0\n"},
         {"log and pause",
          "launch\npause on\nexpect log \"paused\"\npause off\nexpect log \"resumed\"\n"
          "expect nolog \"quit\"\n"},
+        // Log lines count across a relaunch, from the last clear log on.
+        {"log counts",
+         "launch\nexpect log count 0\npause on\npause off\nexpect log count 2\nexpect log \"paused\" 1\n"
+         "expect log \"e\" 2\nexpect log \"quit\" 0\nclear log\nexpect log count 0\nexpect nolog \"paused\"\n"
+         "pause on\nrelaunch\nexpect log count 2\nexpect log \"quit with count 0\" 1\nclear log\n"
+         "expect log count 0\npause on\nexpect log count 1\n"},
         {"relaunch",
          "launch\ncall Board Counter.Add 5\nrelaunch\nexpect log \"quit with count 5\"\n"
          "expect scene 0\nexpect field Board Counter.count 0\n"},
@@ -84,7 +117,13 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
          "type Name \"Ann \\\"A\\\"\"\nexpect field Board Counter.label \"Ann \\\"A\\\"\"\nexpect text Name "
          "\"Ann \\\"A\\\"\"\n"
          "slide Volume 0.25\nexpect field Volume Slider.value 0.25\nslide Volume 7\n"
-         "expect field Volume Slider.value 1\n"},
+         "expect field Volume Slider.value 1\nslide Volume -2\nexpect field Volume Slider.value 0\n"},
+        // Each goes through the screen: a press on what covers the widgets, and typing that replaces
+        // the text one character (not byte) at a time.
+        {"widgets on the screen",
+         "launch\npress Show\nexpect active Sheet true\npress Shut\nexpect active Sheet false\n"
+         "press Plus\nexpect field Board Counter.count 10\ntype Name \"Zoë\"\ntype Name \"Bo\"\n"
+         "expect field Board Counter.label \"Bo\"\n"},
         // A tap is a press and release; a drag presses and releases without the tap.
         {"pointer",
          "launch\ntap Crate\nexpect field Crate Touchable.taps 1\nexpect field Crate Touchable.ups 1\n"
@@ -107,6 +146,10 @@ TEST(ScenarioRunner, EveryCommandWorksOnTheTestScene) {
          "call Phone Gadget.Buzz\nexpect vibrations 2\nrelaunch\nexpect vibrations 2\ncall Phone "
          "Gadget.Buzz\n"
          "expect vibrations 3\nexpect toast \"Saved\"\nclear\nexpect vibrations 0\nexpect nolog \"never\"\n"},
+        {"links",
+         "launch\nexpect nolink\ncall Phone Gadget.Open \"a\"\ncall Phone Gadget.Open \"a\"\n"
+         "expect link \"a\" 2\nexpect link \"a\"\nexpect nolink \"b\"\nexpect link \"b\" 0\nrelaunch\n"
+         "expect link \"a\" 2\nclear\nexpect nolink\nexpect nolink \"a\"\n"},
         // The advert network keeps what the script said across a relaunch; failures are used up.
         {"ads",
          "ads fill off\nads latency 2\nads fail 3\nlaunch\nexpect field Phone Gadget.adFill false\n"
@@ -163,6 +206,16 @@ TEST(ScenarioRunner, AFailedCheckNamesTheLineWhatWasExpectedAndWhatWasFound) {
         {"expect toast \"Hi\"", "t.sim:3: expected toast \"Hi\", found toasts shown: none"},
         {"expect vibrations 1", "t.sim:3: expected 1 vibration, found 0"},
         {"expect orientation portrait", "t.sim:3: expected orientation portrait, found landscape"},
+        {"expect log count 3", "t.sim:3: expected 3 log lines since the last clear log, found 0"},
+        {"expect log \"x\" 2", "t.sim:3: expected 2 log lines containing \"x\", found 0 among 0 lines"},
+        {"expect link \"https://x\" 2",
+         "t.sim:3: expected link \"https://x\" opened 2 times, found 0 times (links opened: none)"},
+        {"call Phone Gadget.Open \"a\"\nexpect nolink \"a\"",
+         "t.sim:4: expected link \"a\" not opened, found it opened once (links opened: \"a\")"},
+        {"call Phone Gadget.Open \"a\"\nexpect nolink",
+         "t.sim:4: expected no link opened, found links opened: \"a\""},
+        {"expect field Board Transform.position 1,2,3",
+         "t.sim:3: expected Board Transform.position = 1,2,3, found (0, 0, 0)"},
         {"expect cue Speaker 3",
          "t.sim:3: expected a cue from Speaker played 3 times, found 0 times (plays since the last clear: "
          "none)"},
@@ -190,6 +243,33 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         {"call Board Counter.Add 1.5", "t.sim:2: Counter.Add takes an int, got 1.5"},
         {"call Board Counter.Rename 5", "t.sim:2: Counter.Rename takes a text in quotes, got 5"},
         {"call Board Counter.Reset 5", "t.sim:2: Counter.Reset takes no argument, got 5"},
+        {"call Board Counter.Mark",
+         "t.sim:2: Counter.Mark takes an int and a text in quotes (give them as ARG ARG2)"},
+        {"call Board Counter.Mark 1",
+         "t.sim:2: Counter.Mark takes an int and a text in quotes, got only 1 (give them as ARG ARG2)"},
+        {"call Board Counter.Mark \"a\" \"b\"",
+         "t.sim:2: Counter.Mark takes an int and a text in quotes, got \"a\" \"b\""},
+        {"call Board Counter.Add 1 2", "t.sim:2: Counter.Add takes an int, got 1 2"},
+        {"expect field Board Transform.bogus 1",
+         "t.sim:2: Transform has no field bogus; it has position, rotation, scale, localPosition, "
+         "localRotation, "
+         "localScale"},
+        // A set that cannot be applied is reported after the line that built its scene.
+        {"set Nobody Counter.count 1\nscene 0",
+         "t.sim:3: the set on line 2 failed as scene 0 was built: no object is named Nobody"},
+        {"set Board Counter.count many\nscene 0",
+         "t.sim:3: the set on line 2 failed as scene 0 was built: "
+         "Counter.count takes a whole number, got many"},
+        {"set Board Counter.count 99999999999\nscene 0",
+         "99999999999 does not fit Counter.count (its value is 0)"},
+        {"set Board Transform.position 1\nscene 0",
+         "Transform.position takes a vector such as \"(1, 2, 3)\", got 1"},
+        {"set Board Counter.items x\nscene 0",
+         "Counter.items cannot be set from a script (it is computed, a reference or an event)"},
+        {"set Board Counter.position 1,2,3\nscene 0", "Counter.position cannot be set from a script"},
+        {"set Board Counter.count 1\nrun 1",
+         "t.sim:2: this set was never applied: no scene was built after it (a set goes before the line that "
+         "loads its scene)"},
         {"expect field Board Counter.bogus 1",
          "t.sim:2: Counter has no registered field bogus; it has count,"},
         {"launch", "t.sim:2: the application is already running (relaunch starts it again)"},
@@ -202,8 +282,21 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         {"press for Counter.Add", "t.sim:2: 2 active buttons run Counter.Add: Canvas/Plus, Canvas/Again"},
         {"press for Counter.Roll", "t.sim:2: no active button runs Counter.Roll"},
         {"press for Counter.SetFlag", "t.sim:2: cannot press Canvas/Locked: it is not interactable"},
+        {"press Ghost",
+         "t.sim:2: nothing on the screen takes the pointer at Canvas/Ghost (no widget there is a raycast "
+         "target)"},
+        // Whatever lies on top of a control takes the press, and the failure names it.
+        {"press Show\npress Plus", "t.sim:3: Sheet (Canvas/Sheet) covers Canvas/Plus"},
+        {"call Canvas Curtain.Open\npress for Counter.Reset",
+         "t.sim:3: Sheet (Canvas/Sheet) covers Canvas/Reset"},
+        {"press Show\ntype Name \"x\"", "t.sim:3: Sheet (Canvas/Sheet) covers Canvas/Name"},
+        {"press Show\nslide Volume 1", "t.sim:3: Sheet (Canvas/Sheet) covers Canvas/Volume"},
+        {"press Show\ntap Crate", "t.sim:3: Sheet (Canvas/Sheet) covers Crate"},
+        {"press Show\npress Locked", "t.sim:3: cannot press Canvas/Locked: it is not interactable"},
+        {"press Shut", "t.sim:2: cannot press Canvas/Sheet/Shut: its object is not active in the hierarchy"},
         {"type Title \"x\"", "t.sim:2: Canvas/Title is not an input field (it carries RectTransform, Text)"},
-        {"slide Name 1", "t.sim:2: Canvas/Name is not a slider (it carries RectTransform, InputField)"},
+        {"slide Name 1",
+         "t.sim:2: Canvas/Name is not a slider (it carries RectTransform, Image, InputField)"},
         {"expect text Board \"x\"", "t.sim:2: Board shows no text"},
         {"tap Far", "t.sim:2: Far has no enabled collider to touch"},
         {"tap Panel", "t.sim:2: Panel is not active"},
@@ -217,6 +310,35 @@ TEST(ScenarioRunner, ACommandThatCannotBeCarriedOutFailsTheScript) {
         EXPECT_EQ(o.exit, 1) << line;
         EXPECT_NE(o.output.find(message), std::string::npos) << line << "\n" << o.output;
     }
+}
+
+// The build's store: what lies over the HUD takes a press meant for the HUD, as it does a player's
+// tap. The day stays as it was (the second script reads the saved settings the first left).
+TEST(ScenarioRunner, InTheStoreWhatCoversTheHudTakesThePress) {
+    TemporaryDirectory data;
+    std::ostringstream out;
+    ScenarioRunner runner({{}, data.path()}, out);
+    const int exit = runner.runAll(
+        {{"panel.sim", "ads fill off\nscene 2\nrun 1\npress SettingsButton\npress EndDayButton\n"},
+         {"day.sim", "expect setting Day = 1\n"},
+         {"advert.sim", "reachable on\nprobe 200\nscene 2\nrun 9\npress FreeCashButton\nrun 1\nkey W 1\n"},
+         {"advert press.sim",
+          "reachable on\nprobe 200\nscene 2\nrun 9\npress FreeCashButton\nrun 1\npress EndDayButton\n"}});
+    EXPECT_EQ(exit, 1);
+    const std::string o = out.str();
+    EXPECT_NE(o.find("panel.sim:5: SettingPanel (Canvas/SettingPanel) covers Canvas/HUD/EndDayButton\n"),
+              std::string::npos)
+        << o;
+    EXPECT_NE(o.find("PASS day.sim\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("advert.sim:7: keys reach nobody now: FullScreenAd (Adverts/FullScreenAd) covers the "
+                     "screen; it is a full-screen advert (Rewarded) whose countdown ends in 14 s\n"),
+              std::string::npos)
+        << o;
+    EXPECT_NE(
+        o.find("advert press.sim:7: FullScreenAd (Adverts/FullScreenAd) covers Canvas/HUD/EndDayButton; "
+               "it is a full-screen advert (Rewarded) whose countdown ends in 14 s\n"),
+        std::string::npos)
+        << o;
 }
 
 TEST(ScenarioRunner, AMalformedLineExitsWithTwoBeforeAnythingRuns) {

@@ -24,14 +24,18 @@ class Trigger : public Component {
     void Fire() { onFire.raise(); }
 };
 
-TEST(SceneDump, PrintsTheTreeWithFieldsOperationsAndBindings) {
+// The child turns and scales with its parent: its world placement differs from its local one.
+TEST(SceneDump, PrintsTheTreeWithPlacementsFieldsOperationsAndBindings) {
     testing::World world;
     world->sceneList().add(4, "Tiny", [](Runtime& r) {
         GameObject& root = r.createObject("Root");
         root.setTag("Player");
         root.transform().setPosition({1, 2, 3});
+        root.transform().setEulerAngles({0, 90, 0});
+        root.transform().setLocalScale(Vec3(2));
         auto& counter = root.addComponent<testing::Counter>();
         GameObject& child = r.createObject("Child", &root);
+        child.transform().setLocalPosition({1, 0, 0});
         child.addComponent<Trigger>().onFire.bind(counter, "Reset");
         child.getComponent<Trigger>()->setEnabled(false);
         GameObject& hidden = r.createObject("Hidden");
@@ -43,28 +47,42 @@ TEST(SceneDump, PrintsTheTreeWithFieldsOperationsAndBindings) {
     world.frames(3);
     std::ostringstream out;
     dumpScene(world.runtime(), out);
-    EXPECT_EQ(out.str(),
-              "scene 4 \"Tiny\" after 0.05 s (3 frames)\n"
-              "Root [active] tag Player at (1, 2, 3)\n"
-              "  Counter\n"
-              "    count = 0\n"
-              "    speed = 1.5\n"
-              "    label = \"hello\"\n"
-              "    flag = true\n"
-              "    spot = (1, 2, 3)\n"
-              "    grid = (4, 5, 0)\n"
-              "    rolled = -1\n"
-              "    target = Root/Child\n"
-              "    items = []\n"
-              "    nothing = null\n"
-              "    position = (1, 2, 3)\n"
-              "    operations: Add(int), Scale(float), Rename(text), SetFlag(bool), Reset(), Roll()\n"
-              "  Root/Child [active] at (1, 2, 3)\n"
-              "    Trigger (disabled)\n"
-              "      onFire = \"Counter.Reset\"\n"
-              "      operations: Fire()\n"
-              "Hidden [inactive]\n"
-              "  Hidden/Inner [active, parent inactive]\n");
+    EXPECT_EQ(
+        out.str(),
+        "scene 4 \"Tiny\" after 0.05 s (3 frames)\n"
+        "Root [active] tag Player at (1, 2, 3)\n"
+        "  Transform\n"
+        "    position = (1, 2, 3)\n"
+        "    rotation = (0, 90, 0)\n"
+        "    scale = (2, 2, 2)\n"
+        "  Counter\n"
+        "    count = 0\n"
+        "    speed = 1.5\n"
+        "    label = \"hello\"\n"
+        "    flag = true\n"
+        "    spot = (1, 2, 3)\n"
+        "    grid = (4, 5, 0)\n"
+        "    rolled = -1\n"
+        "    countAtStart = 0\n"
+        "    target = Root/Child\n"
+        "    items = []\n"
+        "    nothing = null\n"
+        "    position = (1, 2, 3)\n"
+        "    operations: Add(int), Scale(float), Rename(text), SetFlag(bool), Reset(), Roll(), Mark(int, "
+        "text)\n"
+        "  Root/Child [active] at (1, 2, 1)\n"
+        "    Transform\n"
+        "      position = (1, 2, 1)\n"
+        "      rotation = (0, 90, 0)\n"
+        "      scale = (2, 2, 2)\n"
+        "      localPosition = (1, 0, 0)\n"
+        "      localRotation = (0, 0, 0)\n"
+        "      localScale = (1, 1, 1)\n"
+        "    Trigger (disabled)\n"
+        "      onFire = \"Counter.Reset\"\n"
+        "      operations: Fire()\n"
+        "Hidden [inactive]\n"
+        "  Hidden/Inner [active, parent inactive]\n");
 }
 
 TEST(SimCommand, DumpLoadsTheSceneRunsAndPrints) {

@@ -108,6 +108,30 @@ TEST(ScriptParser, ParsesEveryCommand) {
          [](const Command& c) { EXPECT_FALSE(std::get<bool>(std::get<cmd::Call>(c).arg)); }},
         {R"(call Board Counter.Rename "5")",
          [](const Command& c) { EXPECT_EQ(std::get<std::string>(std::get<cmd::Call>(c).arg), "5"); }},
+        {R"(call Board Counter.Mark 3 "x")",
+         [](const Command& c) {
+             EXPECT_EQ(std::get<int>(std::get<cmd::Call>(c).arg), 3);
+             EXPECT_EQ(std::get<std::string>(std::get<cmd::Call>(c).arg2), "x");
+         }},
+        {"call Board Counter.Add 3",
+         [](const Command& c) {
+             EXPECT_TRUE(std::holds_alternative<std::monostate>(std::get<cmd::Call>(c).arg2));
+         }},
+        {"set Board Counter.count 5",
+         [](const Command& c) {
+             const auto& set = std::get<cmd::Set>(c);
+             EXPECT_EQ(set.object.name, "Board");
+             EXPECT_EQ(set.component, "Counter");
+             EXPECT_EQ(set.field, "count");
+             EXPECT_EQ(set.value.text, "5");
+         }},
+        {"set @Player Transform.position \"(1, 2, 3)\"",
+         [](const Command& c) {
+             const auto& set = std::get<cmd::Set>(c);
+             EXPECT_EQ(set.object.kind, ObjectSelector::Kind::Type);
+             EXPECT_EQ(set.field, "position");
+             EXPECT_TRUE(set.value.quoted);
+         }},
         {"move Player 1 2 3",
          [](const Command& c) { EXPECT_EQ(std::get<cmd::Move>(c).position, Vec3(1, 2, 3)); }},
         {"move Player near Shelf 1.5",
@@ -127,6 +151,14 @@ TEST(ScriptParser, ParsesEveryCommand) {
          [](const Command& c) { EXPECT_TRUE(std::get<cmd::ExpectField>(c).value.quoted); }},
         {R"(expect log "Loaded")",
          [](const Command& c) { EXPECT_TRUE(std::get<cmd::ExpectLog>(c).present); }},
+        {R"(expect log "Loaded" 2)",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectLog>(c).count, 2); }},
+        {R"(expect log "Loaded")", [](const Command& c) { EXPECT_FALSE(std::get<cmd::ExpectLog>(c).count); }},
+        {"expect log count 3",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectLogCount>(c).count, 3); }},
+        // A TEXT is always quoted, so "count" in quotes is a text to look for.
+        {R"(expect log "count")",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectLog>(c).text, "count"); }},
         {R"(expect nolog "Error")",
          [](const Command& c) { EXPECT_FALSE(std::get<cmd::ExpectLog>(c).present); }},
         {"expect cue @GameManager.LevelUPFx 2",
@@ -144,11 +176,17 @@ TEST(ScriptParser, ParsesEveryCommand) {
          [](const Command& c) { EXPECT_FALSE(std::get<cmd::ExpectOrientation>(c).landscape); }},
         {R"(expect link "https://example.com/a?b=1")",
          [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectLink>(c).text, "https://example.com/a?b=1"); }},
+        {R"(expect link "https://x" 2)",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectLink>(c).count, 2); }},
+        {R"(expect nolink "https://x")",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectNoLink>(c).text, "https://x"); }},
+        {"expect nolink", [](const Command& c) { EXPECT_FALSE(std::get<cmd::ExpectNoLink>(c).text); }},
         {R"(expect toast "Saved")",
          [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectToast>(c).text, "Saved"); }},
         {"expect vibrations 0",
          [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectVibrations>(c).count, 0); }},
         {"clear", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::Clear>(c)); }},
+        {"clear log", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::ClearLog>(c)); }},
     };
     for (const auto& [line, check] : cases) {
         SCOPED_TRACE(line);
@@ -197,6 +235,19 @@ TEST(ScriptParser, NamesWhatIsWrongWithAMalformedLine) {
         {"expect orientation sideways", "must be landscape or portrait"},
         {"expect count Customer", "missing N"},
         {"clear all", "unexpected all"},
+        {"clear log now", "unexpected now (usage: clear log)"},
+        {"call Board Counter.Mark 1 two",
+         "ARG2 must be an int, a float, true, false or a text in double quotes"},
+        {"call Board Counter.Mark 1 2 3", "unexpected 3"},
+        {"set Board count 5", "expected Component.field"},
+        {"set Board Counter.count", "missing VALUE (usage: set OBJECT Component.field VALUE)"},
+        {"set", "missing OBJECT"},
+        {"expect log count", "missing N"},
+        {"expect log count -1", "N must be between 0 and"},
+        {R"(expect log "x" many)", "COUNT must be a whole number, got many"},
+        {R"(expect link "x" -2)", "COUNT must be between 0 and"},
+        {"expect nolink https://x", "TEXT must be a text in double quotes"},
+        {R"(expect nolink "a" "b")", "unexpected \"b\""},
     };
     for (const auto& [line, reason] : cases) {
         SCOPED_TRACE(line);

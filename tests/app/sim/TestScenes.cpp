@@ -16,6 +16,7 @@
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -33,6 +34,7 @@ void Counter::describe(TypeBuilder<Counter>& t) {
     t.field("spot", &Counter::spot);
     t.field("grid", &Counter::grid);
     t.field("rolled", &Counter::rolled);
+    t.field("countAtStart", &Counter::countAtStart);
     t.field("target", &Counter::target);
     t.field("items", &Counter::items);
     t.field("nothing", &Counter::nothing);
@@ -43,6 +45,7 @@ void Counter::describe(TypeBuilder<Counter>& t) {
     t.operation("SetFlag", &Counter::SetFlag);
     t.operation("Reset", &Counter::Reset);
     t.operation("Roll", &Counter::Roll);
+    t.operation("Mark", &Counter::Mark);
 }
 
 void Counter::onApplicationPause(bool paused) {
@@ -73,6 +76,13 @@ void Touchable::describe(TypeBuilder<Touchable>& t) {
     t.field("taps", &Touchable::taps);
     t.field("downs", &Touchable::downs);
     t.field("ups", &Touchable::ups);
+}
+
+void Curtain::describe(TypeBuilder<Curtain>& t) {
+    t.name("Curtain");
+    t.field("cover", &Curtain::cover);
+    t.operation("Open", &Curtain::Open);
+    t.operation("Close", &Curtain::Close);
 }
 
 void Gadget::describe(TypeBuilder<Gadget>& t) {
@@ -138,7 +148,9 @@ void registerTestScenes(Runtime& runtime) {
 
         GameObject& canvas = r.createObject("Canvas");
         canvas.addComponent<Canvas>();
-        // Widgets in a column at the lower-left corner, clear of the middle where the boxes are.
+        Curtain& curtain = canvas.addComponent<Curtain>();
+        // Widgets in a column at the lower-left corner, clear of the middle where the boxes are. Each
+        // control shows an image, which is what takes the pointer.
         int row = 0;
         const auto widget = [&](const char* name) -> GameObject& {
             GameObject& o = r.createObject(name, &canvas);
@@ -148,19 +160,36 @@ void registerTestScenes(Runtime& runtime) {
             rect.anchoredPosition = {60, 20 + 40 * row++};
             return o;
         };
-        const auto button = [&](const char* name, const char* operation, Arg arg) -> Button& {
-            Button& b = widget(name).addComponent<Button>();
-            b.onClick.bind(counter, operation, std::move(arg));
+        const auto control = [&](const char* name) -> GameObject& {
+            GameObject& o = widget(name);
+            o.addComponent<Image>();
+            return o;
+        };
+        const auto button = [&](const char* name, Component& target, const char* operation,
+                                Arg arg) -> Button& {
+            Button& b = control(name).addComponent<Button>();
+            b.onClick.bind(target, operation, std::move(arg));
             return b;
         };
-        button("Plus", "Add", 10);
-        button("Again", "Add", 1);
-        button("Reset", "Reset", {});
-        button("Locked", "SetFlag", false).interactable = false;
-        button("Secret", "Roll", {}).gameObject().setActive(false);
+        button("Plus", counter, "Add", 10);
+        button("Again", counter, "Add", 1);
+        button("Reset", counter, "Reset", {});
+        button("Locked", counter, "SetFlag", false).interactable = false;
+        button("Secret", counter, "Roll", {}).gameObject().setActive(false);
         widget("Title").addComponent<Text>().text = "Welcome";
-        widget("Name").addComponent<InputField>().onEndEdit.bind(counter, "Rename");
-        widget("Volume").addComponent<Slider>();
+        control("Name").addComponent<InputField>().onEndEdit.bind(counter, "Rename");
+        control("Volume").addComponent<Slider>();
+        button("Show", curtain, "Open", {});
+        widget("Ghost").addComponent<Button>().onClick.bind(counter, "Scale", 2.0f);
+        GameObject& cover = r.createObject("Sheet", &canvas);
+        cover.addComponent<RectTransform>().stretchToParent();
+        cover.addComponent<Image>();
+        GameObject& shut = r.createObject("Shut", &cover);
+        shut.addComponent<RectTransform>().pinTo({1, 1}, {-20, -20}, {100, 30});
+        shut.addComponent<Image>();
+        shut.addComponent<Button>().onClick.bind(curtain, "Close");
+        curtain.cover = cover;
+        cover.setActive(false);
         r.createObject("Speaker").addComponent<AudioSource>(AudioClip{"ding", 0.5});
         const auto box = [&](const char* name, Vec3 at, Vec3 centre) {
             GameObject& o = r.createObject(name);

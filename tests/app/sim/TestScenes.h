@@ -8,7 +8,7 @@
 namespace cardgame::testing {
 
 // A component with one registered field of every kind a script reads, and operations of every
-// argument kind a script passes.
+// argument kind a script passes, one of them with two.
 class Counter : public Component {
   public:
     int count = 0;
@@ -18,6 +18,7 @@ class Counter : public Component {
     Vec3 spot{1, 2, 3};
     Vec2 grid{4, 5};
     int rolled = -1;
+    int countAtStart = -1;  // what count held at the start call
     Ref<GameObject> target;
     std::vector<Ref<GameObject>> items;
     Ref<GameObject> nothing;
@@ -29,8 +30,13 @@ class Counter : public Component {
     void Rename(std::string text) { label = std::move(text); }
     void SetFlag(bool on) { flag = on; }
     void Reset() { count = 0; }
+    void Mark(int n, std::string text) {
+        count += n;
+        label = std::move(text);
+    }
     void Roll() { rolled = runtime().random().range(0, 1000000); }
 
+    void start() override { countAtStart = count; }
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
 };
@@ -60,6 +66,15 @@ class Touchable : public Component {
     void onPointerUp() override { ++ups; }
 };
 
+// Opens and closes a cover over every widget, as a settings panel covers a HUD.
+class Curtain : public Component {
+  public:
+    Ref<GameObject> cover;
+    static void describe(TypeBuilder<Curtain>& t);
+    void Open() { cover->setActive(true); }
+    void Close() { cover->setActive(false); }
+};
+
 // Works the device services the way game code does.
 class Gadget : public Component {
   public:
@@ -79,10 +94,12 @@ class Gadget : public Component {
 // three children all named Slot (each a Tile), an inactive Panel with a Label (text "Paused"), Far
 // at (10, 0, 0) tagged Goal with a 3D text "Far away", a Canvas of widgets bound to the Counter
 // (buttons Plus: Add 10, Again: Add 1, Reset, Locked: not interactable, Secret: hidden; the text
-// Title "Welcome"; the input field Name, whose end of edit renames; the slider Volume), Speaker (an
-// AudioSource with the clip "ding"), boxes with a Touchable in the camera's view (Crate, a unit box
-// at (0, 0, 8) with its collider's centre raised by 1; Hidden, straight behind it at (0, 1, 12);
-// Back, behind the camera), Phone (a Gadget), and Eye: the main camera at the origin looking along +Z, with a
+// Title "Welcome"; the input field Name, whose end of edit renames; the slider Volume; the button
+// Show, which opens the Canvas's Curtain; the button Ghost, which shows no image; last, the inactive
+// Sheet over the whole screen, with its button Shut that closes it), Speaker (an AudioSource with
+// the clip "ding"), boxes with a Touchable in the camera's view (Crate, a unit box at (0, 0, 8) with
+// its collider's centre raised by 1; Hidden, straight behind it at (0, 1, 12); Back, behind the
+// camera), Phone (a Gadget), and Eye: the main camera at the origin looking along +Z, with a
 // Watcher. Build index 1 "Second": one object, Other.
 void registerTestScenes(Runtime& runtime);
 
