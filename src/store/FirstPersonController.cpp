@@ -22,9 +22,15 @@ void FirstPersonController::describe(TypeBuilder<FirstPersonController>& t) {
     t.field("head", &FirstPersonController::head);
     t.field("joystick", &FirstPersonController::joystick);
     t.field("lookArea", &FirstPersonController::lookArea);
+    t.field("controls", &FirstPersonController::controls);
 }
 
 void FirstPersonController::update() {
+    if (controls && !controls->activeInHierarchy()) {
+        // A drag that began before the controls went away must not turn the view when they return.
+        if (lookArea) lookArea->takeDelta();
+        return;
+    }
     Input& input = runtime().service<Input>();
     const float dt = static_cast<float>(runtime().clock().deltaTime());
 

@@ -24,6 +24,9 @@ class FirstPersonController : public Component {
     Ref<GameObject> head;  // pitches; the body yaws
     Ref<TouchJoystick> joystick;
     Ref<TouchLookArea> lookArea;
+    // The movement and look controls: while they are hidden (at the desk, at the counter, behind a
+    // full-screen panel) keys and drags move and turn nothing. Unset, they always act.
+    Ref<GameObject> controls;
 
     static void describe(TypeBuilder<FirstPersonController>& t);
 

@@ -164,5 +164,35 @@ TEST(FirstPersonController, InANarrowingCornerTheBodyComesToRest) {
     w.walk("W", kSecond / 2, [&](const Vec3& p) { ASSERT_LT(glm::length(p - rest), 1e-4f); });
 }
 
+TEST(FirstPersonController, KeysAndDragsActOnlyWhileTheMovementControlsShow) {
+    Walker w;
+    GameObject& controls = w.world.object("TouchControlls");
+    TouchLookArea& look = w.world.object("LookArea", &controls).addComponent<TouchLookArea>();
+    w.controller->controls = controls;
+    w.controller->lookArea = look;
+    Input& input = w.world->service<Input>();
+    auto heading = [&] { return w.controller->transform().eulerAngles().y; };
+
+    // A drag under way when a panel hides the controls.
+    look.pointerPressed({0, {100, 100}, {100, 100}});
+    look.pointerDragged({0, {200, 100}, {100, 100}});
+    controls.setActive(false);
+    for (const char* key : {"W", "Up", "D", "Q", "E"}) input.holdKey(key, 0.5);
+    w.world.run(0.6);
+    EXPECT_EQ(w.position(), Vec3(0));
+    EXPECT_NEAR(heading(), 0, 1e-4f);
+
+    // Back in play the old drag is gone, and keys and new drags act again.
+    controls.setActive(true);
+    w.world.frames(1);
+    EXPECT_NEAR(heading(), 0, 1e-4f);
+    input.holdKey("W", 0.5);
+    w.world.run(0.6);
+    EXPECT_NEAR(w.position().z, 1.5f, 0.1f);
+    look.pointerDragged({0, {300, 100}, {100, 100}});
+    w.world.frames(1);
+    EXPECT_NEAR(heading(), 100 * w.controller->lookDegreesPerPixel, 0.01f);
+}
+
 }  // namespace
 }  // namespace cardgame::testing
