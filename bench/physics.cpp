@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterMotion.h"
 #include "platform/physics/PhysicsSceneSync.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
@@ -117,6 +118,23 @@ void SceneRaycastAmong500BoxColliders(benchmark::State& state) {
     }
 }
 BENCHMARK(SceneRaycastAmong500BoxColliders);
+
+// One frame's walk (5 cm, any way) of the player's capsule from points about the same 500 boxes,
+// some of them inside a box: the overlap check and up to four sweeps.
+void CharacterFrameMoveAmong500StaticBoxes(benchmark::State& state) {
+    PhysicsWorld world;
+    for (const Box& b : field().boxes) world.addBody({PhysicsShape::box(b.half)}, b.centre);
+    world.step();
+    const CharacterShape shape;
+    size_t i = 0;
+    for (auto _ : state) {
+        const Ray& ray = field().rays[i++ & 1023];
+        const Vec3 feet(ray.origin.x, 0, ray.origin.z);
+        auto end = moveCharacter(world, shape, feet, ray.direction * 0.05f, {});
+        benchmark::DoNotOptimize(end);
+    }
+}
+BENCHMARK(CharacterFrameMoveAmong500StaticBoxes);
 
 // A physics step of a scene with the 500 static box colliders and nothing moving: what following
 // every collider's Transform costs.

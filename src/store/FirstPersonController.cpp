@@ -4,6 +4,10 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/MovementAxes.h"
+#include "platform/physics/CharacterMotion.h"
+#include "platform/physics/PhysicsSceneSync.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastFilter.h"
 
 namespace cardgame {
 
@@ -13,12 +17,20 @@ void FirstPersonController::describe(TypeBuilder<FirstPersonController>& t) {
     t.field("lookDegreesPerPixel", &FirstPersonController::lookDegreesPerPixel);
     t.field("roomMin", &FirstPersonController::roomMin);
     t.field("roomMax", &FirstPersonController::roomMax);
+    t.field("bodyRadius", &FirstPersonController::bodyRadius);
+    t.field("bodyHeight", &FirstPersonController::bodyHeight);
     t.field("head", &FirstPersonController::head);
     t.field("joystick", &FirstPersonController::joystick);
     t.field("lookArea", &FirstPersonController::lookArea);
+    t.field("controls", &FirstPersonController::controls);
 }
 
 void FirstPersonController::update() {
+    if (controls && !controls->activeInHierarchy()) {
+        // A drag that began before the controls went away must not turn the view when they return.
+        if (lookArea) lookArea->takeDelta();
+        return;
+    }
     Input& input = runtime().service<Input>();
     const float dt = static_cast<float>(runtime().clock().deltaTime());
 
@@ -31,10 +43,9 @@ void FirstPersonController::update() {
         forward.y = 0;
         forward = glm::length(forward) > 0 ? glm::normalize(forward) : math::kForward;
         const Vec3 right = glm::cross(math::kUp, forward);
-        Vec3 p = body.position() + (right * move.x + forward * move.y) * moveSpeed * dt;
-        p.x = std::clamp(p.x, roomMin.x, roomMax.x);
-        p.z = std::clamp(p.z, roomMin.y, roomMax.y);
-        body.setPosition(p);
+        const Vec3 from = body.position();
+        const Vec3 to = insideRoom(from + (right * move.x + forward * move.y) * moveSpeed * dt);
+        body.setPosition(insideRoom(walk(from, to - from)));
     }
 
     float turn = 0;
@@ -42,6 +53,23 @@ void FirstPersonController::update() {
     if (input.keyHeld("E")) turn += keyTurnDegrees * dt;
     Vec2 drag = lookArea ? lookArea->takeDelta() : Vec2(0);
     Look(turn + drag.x * lookDegreesPerPixel, drag.y * lookDegreesPerPixel);
+}
+
+Vec3 FirstPersonController::walk(const Vec3& from, const Vec3& motion) {
+    PhysicsWorld& physics = runtime().service<PhysicsWorld>();
+    if (!physics.scene()) return from + motion;
+    CharacterShape shape;
+    shape.radius = bodyRadius;
+    shape.height = bodyHeight;
+    RaycastFilter own;
+    own.ignore.emplace_back(&gameObject());
+    return moveCharacter(physics, shape, from, motion, physics.scene()->bodyFilter(own));
+}
+
+Vec3 FirstPersonController::insideRoom(Vec3 p) const {
+    p.x = std::clamp(p.x, roomMin.x, roomMax.x);
+    p.z = std::clamp(p.z, roomMin.y, roomMax.y);
+    return p;
 }
 
 void FirstPersonController::Look(float yawDegrees, float pitchDegrees) {

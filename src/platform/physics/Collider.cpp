@@ -10,6 +10,7 @@ namespace cardgame {
 void Collider::describe(TypeBuilder<Collider>& t) {
     t.field("center", &Collider::center);
     t.field("isTrigger", &Collider::isTrigger);
+    t.field("layer", &Collider::layer);
 }
 
 Ref<RigidBody> Collider::attachedRigidBody() const {

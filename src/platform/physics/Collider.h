@@ -46,6 +46,8 @@ class Collider : public Component {
   public:
     Vec3 center{0};
     bool isTrigger = false;
+    // 0..31; a query finds the collider only if its layer mask has this bit (see RaycastFilter).
+    int layer = 0;
 
     static void describe(TypeBuilder<Collider>& t);
 

@@ -4,6 +4,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactDelivery.h"
+#include "platform/physics/RaycastFilter.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Runtime.h"
 
@@ -18,6 +19,17 @@ BodyId PhysicsSceneSync::bodyOf(const Collider& collider) {
 
 Collider* PhysicsSceneSync::colliderOf(uint64_t key) const {
     return colliderByKey(runtime_, key);
+}
+
+BodyFilter PhysicsSceneSync::bodyFilter(const RaycastFilter& filter) const {
+    BodyFilter out;
+    out.layerMask = filter.layerMask;
+    out.triggers = filter.triggers;
+    for (const Ref<GameObject>& object : filter.ignore)
+        if (object)
+            for (const Ref<Collider>& c : object->getComponentsInChildren<Collider>())
+                if (!c->link_.body.isNull()) out.ignore.push_back(c->link_.body);
+    return out;
 }
 
 // ---- joining and leaving ----
@@ -138,6 +150,7 @@ PhysicsSceneSync::Placement PhysicsSceneSync::placementOf(Collider& collider) co
     p.desc.shape = collider.shape(p.scale);
     p.desc.trigger = collider.isTrigger;
     p.desc.key = collider.handle().key();
+    p.desc.layer = std::clamp(collider.layer, 0, kLayerCount - 1);
     if (const RigidBody* body = collider.link_.driver.get()) {
         p.desc.group = body->gameObject().handle().key();
         if (body->isKinematic) {

@@ -13,6 +13,7 @@ class Collider;
 class GameObject;
 class RigidBody;
 class Runtime;
+struct RaycastFilter;
 
 // Ties the scene's colliders and rigid bodies to the run's PhysicsWorld. Each fixed step of the
 // frame: static colliders and kinematic bodies take their Transform's placement, and a dynamic body
@@ -29,6 +30,8 @@ class PhysicsSceneSync {
     Collider* colliderOf(uint64_t key) const;
     static BodyId bodyOf(const Collider& collider);
     size_t colliderCount() const { return colliders_.size(); }
+    // The world's filter for a scene filter: the bodies of the colliders under its ignored objects.
+    BodyFilter bodyFilter(const RaycastFilter& filter) const;
 
     // Colliders and rigid bodies join when enabled on an active object and leave when disabled.
     void add(Collider& collider);

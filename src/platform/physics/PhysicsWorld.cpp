@@ -8,6 +8,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSceneSync.h"
+#include "platform/physics/RaycastFilter.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Runtime.h"
 
@@ -133,6 +134,22 @@ struct PhysicsWorld::Impl {
         return a.type != BodyType::Static || b.type != BodyType::Static;
     }
 
+    // Whether a query with this filter looks at the body behind the proxy. The body's layer is its
+    // proxy's filter group, so Bullet's own queries see the same layers.
+    bool passes(const BodyFilter& filter, const btBroadphaseProxy* proxy) const {
+        if ((static_cast<uint32_t>(proxy->m_collisionFilterGroup) & filter.layerMask) == 0) return false;
+        const uint32_t index = indexOf(proxy);
+        const Body& b = bodies[index];
+        if (b.desc.trigger && filter.triggers == TriggerHits::Ignore) return false;
+        const BodyId id{index, b.generation};
+        return std::find(filter.ignore.begin(), filter.ignore.end(), id) == filter.ignore.end();
+    }
+
+    BodyId idOf(const btCollisionObject* object) const {
+        const uint32_t index = static_cast<uint32_t>(object->getUserIndex());
+        return {index, bodies[index].generation};
+    }
+
     Body& get(BodyId id) {
         if (id.index == 0 || id.index >= bodies.size() || !bodies[id.index].live ||
             bodies[id.index].generation != id.generation)
@@ -169,7 +186,8 @@ struct PhysicsWorld::Impl {
         // No gyroscopic terms: boxes and capsules tumble well enough without them, and cheaper.
         o.setFlags(0);
         o.setUserIndex(static_cast<int>(index));
-        world.addRigidBody(&o);
+        // Which pairs meet is up to PairFilter; the group only carries the layer for queries.
+        world.addRigidBody(&o, static_cast<int>(layerBit(d.layer)), -1);
         applyMotion(b);
         if (dynamic && !d.frozen) {
             o.setLinearVelocity(velocity);
@@ -306,6 +324,7 @@ void PhysicsWorld::setDesc(BodyId id, const BodyDesc& desc) {
                          (desc.type == BodyType::Dynamic && old.mass != desc.mass);
     if (!rebuild) {
         b.desc = desc;
+        b.object->getBroadphaseHandle()->m_collisionFilterGroup = static_cast<int>(layerBit(desc.layer));
         if (desc.type == BodyType::Dynamic) {
             impl_->applyMotion(b);
             b.object->activate(true);
@@ -411,6 +430,13 @@ std::vector<ContactEvent> PhysicsWorld::takeEvents() {
 
 std::optional<BodyHit> PhysicsWorld::castRay(const Vec3& origin, const Vec3& direction, float maxDistance,
                                              TriggerHits triggers) const {
+    BodyFilter filter;
+    filter.triggers = triggers;
+    return castRay(origin, direction, maxDistance, filter);
+}
+
+std::optional<BodyHit> PhysicsWorld::castRay(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                             const BodyFilter& filter) const {
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance >= 0)) return std::nullopt;
     const Vec3 d = direction / length;
@@ -440,7 +466,7 @@ std::optional<BodyHit> PhysicsWorld::castRay(const Vec3& origin, const Vec3& dir
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             const uint32_t index = static_cast<uint32_t>(object->getUserIndex());
             const Impl::Body& body = impl_->bodies[index];
-            if (body.desc.trigger && triggers == TriggerHits::Ignore) continue;
+            if (!impl_->passes(filter, proxy)) continue;
             const btTransform& pose = object->getWorldTransform();
             const btVector3 localOrigin = pose.invXform(from);
             const btVector3 localDir = dir * pose.getBasis();
@@ -466,10 +492,81 @@ std::optional<BodyHit> PhysicsWorld::castRay(const Vec3& origin, const Vec3& dir
     return hit;
 }
 
+std::optional<BodyHit> PhysicsWorld::castShape(const PhysicsShape& shape, const Quat& rotation,
+                                               const Vec3& from, const Vec3& to,
+                                               const BodyFilter& filter) const {
+    struct Callback : btCollisionWorld::ClosestConvexResultCallback {
+        const Impl& impl;
+        const BodyFilter& filter;
+        Callback(const Impl& impl, const BodyFilter& filter, const btVector3& from, const btVector3& to)
+            : ClosestConvexResultCallback(from, to), impl(impl), filter(filter) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return impl.passes(filter, proxy); }
+    };
+    const float length = glm::length(to - from);
+    if (!(length > 0)) return std::nullopt;
+    const auto cast = makeShape(shape);
+    Callback callback(*impl_, filter, bt(from), bt(to));
+    impl_->world.convexSweepTest(static_cast<const btConvexShape*>(cast.get()),
+                                 btTransform(bt(rotation), bt(from)), btTransform(bt(rotation), bt(to)),
+                                 callback);
+    if (!callback.hasHit()) return std::nullopt;
+    const float distance = length * callback.m_closestHitFraction;
+    Vec3 normal = glm::normalize(vec(callback.m_hitNormalWorld));
+    // Bullet's normal is on the body met, its sign depending on the pair's shapes.
+    if (glm::dot(normal, to - from) > 0) normal = -normal;
+    const BodyId id = impl_->idOf(callback.m_hitCollisionObject);
+    return BodyHit{id, impl_->keyOf(id.index), vec(callback.m_hitPointWorld), normal, distance};
+}
+
+std::vector<BodyHit> PhysicsWorld::overlaps(const PhysicsShape& shape, const Vec3& position,
+                                            const Quat& rotation, const BodyFilter& filter) const {
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        const Impl& impl;
+        const BodyFilter& filter;
+        const btCollisionObject* self;
+        std::vector<BodyHit> hits;
+        Callback(const Impl& impl, const BodyFilter& filter, const btCollisionObject* self)
+            : impl(impl), filter(filter), self(self) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return impl.passes(filter, proxy); }
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper* b, int, int) override {
+            const float depth = -point.getDistance();
+            if (!(depth > 0)) return 0;
+            // The normal points from the second object of the pair toward the first.
+            const bool selfFirst = a->getCollisionObject() == self;
+            const btCollisionObject* other = selfFirst ? b->getCollisionObject() : a->getCollisionObject();
+            const Vec3 normal = vec(point.m_normalWorldOnB) * (selfFirst ? 1.0f : -1.0f);
+            const Vec3 at = vec(selfFirst ? point.getPositionWorldOnB() : point.getPositionWorldOnA());
+            const BodyId id = impl.idOf(other);
+            auto known =
+                std::find_if(hits.begin(), hits.end(), [&](const BodyHit& h) { return h.body == id; });
+            if (known == hits.end())
+                hits.push_back({id, impl.keyOf(id.index), at, normal, depth});
+            else if (depth > known->distance)
+                *known = {id, impl.keyOf(id.index), at, normal, depth};
+            return 0;
+        }
+    };
+    const auto probe = makeShape(shape);
+    btCollisionObject object;
+    object.setCollisionShape(probe.get());
+    object.setWorldTransform(btTransform(bt(rotation), bt(position)));
+    Callback callback(*impl_, filter, &object);
+    impl_->world.contactTest(&object, callback);
+    return std::move(callback.hits);
+}
+
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance,
                                                 TriggerHits triggers) const {
+    RaycastFilter filter;
+    filter.triggers = triggers;
+    return raycast(ray, maxDistance, filter);
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance,
+                                                const RaycastFilter& filter) const {
     if (!scene_) return std::nullopt;
-    const auto hit = castRay(ray.origin, ray.direction, maxDistance, triggers);
+    const auto hit = castRay(ray.origin, ray.direction, maxDistance, scene_->bodyFilter(filter));
     if (!hit) return std::nullopt;
     Collider* collider = scene_->colliderOf(hit->key);
     if (!collider) return std::nullopt;

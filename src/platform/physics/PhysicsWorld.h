@@ -15,6 +15,7 @@ namespace cardgame {
 
 class Runtime;
 class PhysicsSceneSync;
+struct RaycastFilter;
 struct RaycastHit;
 
 enum class BodyType {
@@ -33,6 +34,14 @@ enum class ForceMode {
 
 // Whether a ray cast stops at trigger volumes.
 enum class TriggerHits { Hit, Ignore };
+
+// Every body is on one of 32 layers; a query's layer mask has bit n set to look at layer n. Layers
+// only choose what queries see: bodies on any layers still meet each other.
+constexpr int kLayerCount = 32;
+constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+constexpr uint32_t layerBit(int layer) {
+    return uint32_t{1} << layer;
+}
 
 // A body of a PhysicsWorld: a slot and a generation, so the id of a removed body matches nothing.
 struct BodyId {
@@ -53,8 +62,17 @@ struct BodyDesc {
     bool frozen = false;   // a dynamic body that does not move at all, while others still meet it
     uint64_t key = 0;      // the owner's name for the body in hits and events; 0 means the id's value
     uint64_t group = 0;    // bodies of the same non-zero group never meet each other
+    int layer = 0;         // 0..kLayerCount-1
 
     friend bool operator==(const BodyDesc&, const BodyDesc&) = default;
+};
+
+// Which bodies a query looks at: those on a layer of the mask that are not in `ignore`, and
+// triggers only when they count.
+struct BodyFilter {
+    uint32_t layerMask = kAllLayers;
+    TriggerHits triggers = TriggerHits::Hit;
+    std::vector<BodyId> ignore;
 };
 
 struct BodyHit {
@@ -122,6 +140,18 @@ class PhysicsWorld {
     // not hit. `direction` need not have unit length.
     std::optional<BodyHit> castRay(const Vec3& origin, const Vec3& direction, float maxDistance = kNoLimit,
                                    TriggerHits triggers = TriggerHits::Hit) const;
+    std::optional<BodyHit> castRay(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                   const BodyFilter& filter) const;
+    // The first body that `shape`, posed by `rotation`, meets moving in a straight line from `from` to
+    // `to`: `distance` is how far it got, `normal` faces back along the way it came. A body the shape
+    // already overlaps at `from` is met at once if the move goes deeper into it, and not at all if
+    // the move leads out.
+    std::optional<BodyHit> castShape(const PhysicsShape& shape, const Quat& rotation, const Vec3& from,
+                                     const Vec3& to, const BodyFilter& filter = {}) const;
+    // Each body that `shape` at `position` overlaps, with its deepest point: `normal` is the way out
+    // for the shape and `distance` how far it has to go.
+    std::vector<BodyHit> overlaps(const PhysicsShape& shape, const Vec3& position, const Quat& rotation,
+                                  const BodyFilter& filter = {}) const;
 
     // ---- the scene's world (made with a Runtime) ----
     // The closest collider along the ray within maxDistance, as of the last physics step (moved
@@ -129,6 +159,8 @@ class PhysicsWorld {
     // in the world, so they are never hit.
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kNoLimit,
                                       TriggerHits triggers = TriggerHits::Hit) const;
+    // The same, looking only at the colliders the filter lets through.
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, const RaycastFilter& filter) const;
     // Null for a world made without a Runtime.
     PhysicsSceneSync* scene() const { return scene_.get(); }
 

@@ -5,6 +5,7 @@
 
 #include "PhysicsTestScene.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/RaycastFilter.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
@@ -135,6 +136,56 @@ TEST(Raycast, MovedCollidersAreFoundWhereTheLastPhysicsStepPutThem) {
     EXPECT_EQ(scene.cast(10, TriggerHits::Ignore)->gameObject().name(), "Shelf");
     scene.world.frames(1);
     EXPECT_EQ(scene.cast(10, TriggerHits::Ignore)->gameObject().name(), "Wall");
+}
+
+// The aim from a player carrying a box: the box (with a product inside) right ahead, a shopping
+// point's trigger, then a shelf.
+struct CarryScene : PhysicsScene {
+    GameObject& player = world.object("Player");
+    GameObject& carried = box("Carried", {0, 0, 1}, Vec3(0.6f), &player);
+    GameObject& product = box("Product", {0, 0, 1.1f}, Vec3(0.2f), &carried);
+    GameObject& point = box("ShoppingPoint", {0, 0, 3}, Vec3(1));
+    GameObject& shelf = box("Shelf", {0, 0, 6});
+
+    CarryScene() {
+        point.getComponent<BoxCollider>()->isTrigger = true;
+        point.getComponent<BoxCollider>()->layer = 2;
+        world.frames(1);
+    }
+
+    const char* aim(const RaycastFilter& filter) {
+        const auto hit = physics().raycast(Ray{Vec3(0), Vec3(0, 0, 1)}, 10, filter);
+        return hit ? hit->gameObject().name().c_str() : "nothing";
+    }
+};
+
+TEST(Raycast, AFilterLooksPastIgnoredObjectsTriggersAndMaskedLayers) {
+    CarryScene scene;
+    const Ref<GameObject> carried(&scene.carried);
+    const Ref<GameObject> product(&scene.product);
+    const Ref<GameObject> player(&scene.player);
+    struct Case {
+        const char* what;
+        RaycastFilter filter;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no filter", {}, "Carried"},
+        {"past the product only", {kAllLayers, {product}, TriggerHits::Hit}, "Carried"},
+        {"past the box and what it holds", {kAllLayers, {carried}, TriggerHits::Hit}, "ShoppingPoint"},
+        {"past the player's subtree", {kAllLayers, {player}, TriggerHits::Hit}, "ShoppingPoint"},
+        {"past the box and triggers", {kAllLayers, {carried}, TriggerHits::Ignore}, "Shelf"},
+        {"past the box and the point's layer", {~layerBit(2), {carried}, TriggerHits::Hit}, "Shelf"},
+        {"a mask of only the point's layer", {layerBit(2), {carried}, TriggerHits::Hit}, "ShoppingPoint"},
+        {"a null in the list", {kAllLayers, {Ref<GameObject>(), carried}, TriggerHits::Ignore}, "Shelf"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(scene.aim(c.filter), c.expected) << c.what;
+
+    // A collider moved to another layer is looked past from the next physics step.
+    scene.shelf.getComponent<BoxCollider>()->layer = 5;
+    scene.world.frames(1);
+    EXPECT_STREQ(scene.aim({~layerBit(5), {carried}, TriggerHits::Ignore}), "nothing");
+    EXPECT_STREQ(scene.aim({kAllLayers, {carried}, TriggerHits::Ignore}), "Shelf");
 }
 
 // Moves its object 0.1 along X before every physics step.

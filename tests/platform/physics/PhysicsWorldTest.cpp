@@ -113,6 +113,89 @@ TEST(PhysicsWorld, RayHitsTheNearestShapeAheadWithinItsLength) {
     EXPECT_NEAR(top->normal.y, 1, 1e-5f);
 }
 
+// Along +Z from the origin: a trigger, a small box on layer 3 and a wall.
+struct CastWorld {
+    PhysicsWorld world;
+    BodyId zone = world.addBody(staticBox(Vec3(0.5f), true), Vec3(0, 0, 2));
+    BodyId small = world.addBody(smallBoxOnLayer3(), Vec3(0, 0, 3));
+    BodyId wall = world.addBody(staticBox(Vec3(2, 2, 0.5f)), Vec3(0, 0, 5));
+
+    static BodyDesc smallBoxOnLayer3() {
+        BodyDesc d = staticBox(Vec3(0.25f));
+        d.layer = 3;
+        return d;
+    }
+};
+
+TEST(PhysicsWorld, QueriesLookOnlyAtWhatTheirFilterLetsThrough) {
+    CastWorld w;
+    const PhysicsShape pill = PhysicsShape::capsule(0.3f, 0.3f);
+    struct Case {
+        const char* what;
+        BodyFilter filter;
+        BodyId ray;  // what a ray meets, and where
+        float rayDistance;
+        BodyId shape;  // what the capsule meets on the same way, and where
+        float shapeDistance;
+    };
+    const Case cases[] = {
+        {"everything", {}, w.zone, 1.5f, w.zone, 1.2f},
+        {"past triggers", {kAllLayers, TriggerHits::Ignore, {}}, w.small, 2.75f, w.small, 2.45f},
+        {"past layer 3", {~layerBit(3), TriggerHits::Ignore, {}}, w.wall, 4.5f, w.wall, 4.2f},
+        {"past ignored bodies",
+         {kAllLayers, TriggerHits::Hit, {w.zone, w.small}},
+         w.wall,
+         4.5f,
+         w.wall,
+         4.2f},
+        {"a trigger by its layer", {~layerBit(0), TriggerHits::Hit, {}}, w.small, 2.75f, w.small, 2.45f},
+    };
+    for (const Case& c : cases) {
+        const auto ray = w.world.castRay(Vec3(0), Vec3(0, 0, 1), 100, c.filter);
+        ASSERT_TRUE(ray) << c.what;
+        EXPECT_EQ(ray->body, c.ray) << c.what;
+        EXPECT_NEAR(ray->distance, c.rayDistance, 1e-5f) << c.what;
+        const auto shape = w.world.castShape(pill, math::identity(), Vec3(0), Vec3(0, 0, 10), c.filter);
+        ASSERT_TRUE(shape) << c.what;
+        EXPECT_EQ(shape->body, c.shape) << c.what;
+        // Bullet's sweep stops within a millimetre of the surface.
+        EXPECT_NEAR(shape->distance, c.shapeDistance, 2e-3f) << c.what;
+        EXPECT_NEAR(shape->normal.z, -1, 1e-3f) << c.what;
+    }
+    // A move that ends short of the wall meets nothing.
+    const BodyFilter solids{~layerBit(3), TriggerHits::Ignore, {}};
+    EXPECT_FALSE(w.world.castShape(pill, math::identity(), Vec3(0), Vec3(0, 0, 4.1f), solids));
+}
+
+TEST(PhysicsWorld, AShapeInsideABodyMayLeaveButNotGoDeeperAndIsToldTheWayOut) {
+    CastWorld w;
+    const PhysicsShape pill = PhysicsShape::capsule(0.3f, 0.3f);
+    const BodyFilter solids{~layerBit(3), TriggerHits::Ignore, {}};
+    const Vec3 inside(0, 0, 4.35f);  // 0.15 into the wall's face at z = 4.5
+    const auto deeper = w.world.castShape(pill, math::identity(), inside, inside + Vec3(0, 0, 1), solids);
+    ASSERT_TRUE(deeper);
+    EXPECT_EQ(deeper->body, w.wall);
+    EXPECT_NEAR(deeper->distance, 0, 1e-4f);
+    EXPECT_FALSE(w.world.castShape(pill, math::identity(), inside, inside - Vec3(0, 0, 1), solids));
+
+    const auto out = w.world.overlaps(pill, inside, math::identity(), solids);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].body, w.wall);
+    EXPECT_NEAR(out[0].distance, 0.15f, 2e-3f);
+    EXPECT_NEAR(out[0].normal.z, -1, 1e-3f);
+
+    // Overlapping two bodies at once: the small box from its -Z side, the trigger only when it counts.
+    const Vec3 between(0, 0, 2.6f);
+    EXPECT_EQ(w.world.overlaps(pill, between, math::identity(), {}).size(), 2u);
+    const auto solid =
+        w.world.overlaps(pill, between, math::identity(), {kAllLayers, TriggerHits::Ignore, {}});
+    ASSERT_EQ(solid.size(), 1u);
+    EXPECT_EQ(solid[0].body, w.small);
+    EXPECT_NEAR(solid[0].distance, 0.15f, 2e-3f);
+    EXPECT_NEAR(solid[0].normal.z, -1, 1e-3f);
+    EXPECT_TRUE(w.world.overlaps(pill, Vec3(0, 0, -3), math::identity(), {}).empty());
+}
+
 TEST(PhysicsWorld, ContactsAreComparedWithThePreviousStep) {
     PhysicsWorld world;
     BodyDesc zone = staticBox(Vec3(1, 0.5f, 1), true);
