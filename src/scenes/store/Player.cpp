@@ -13,6 +13,8 @@ void buildControls(StoreContext& store, FirstPersonController& controller) {
     const PlayerContent& player = store.content.player;
     UiKit& ui = store.ui;
     GameObject& controls = ui.fill("TouchControlls", store.hud);
+    // The desk, the counter and full-screen panels hide the controls; walking and looking stop with them.
+    controller.controls = controls;
     Image& look = ui.image("LookArea", controls, player.controls["LookArea"]);
     controller.lookArea = Ref<TouchLookArea>(look.gameObject().addComponent<TouchLookArea>());
     Image& stick = ui.image("Joystick", controls, player.controls["Joystick"]);
