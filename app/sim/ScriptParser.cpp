@@ -72,13 +72,20 @@ class Args {
                  t.text);
         return value;
     }
-    double number(const std::string& what, bool allowNegative = true) {
+    // Every number has a range: a huge one would overflow whatever counts frames or places from it.
+    double number(const std::string& what, bool allowNegative = true, double max = kLargestNumber) {
         const Token& t = take(what);
         double value = 0;
         if (t.quoted || !parseNumber(t.text, value)) fail(what + " must be a number, got " + written(t));
         if (!allowNegative && value < 0) fail(what + " must not be negative, got " + t.text);
+        if (value > max || value < -max)
+            fail(what + " must be " + (allowNegative ? "between -" + shown(max) + " and " : "at most ") +
+                 shown(max) + ", got " + t.text);
         return value;
     }
+    static constexpr double kLargestNumber = 1e9;
+    // A day of game time: longer runs belong in a benchmark.
+    static constexpr double kLongestRun = 86400;
     bool choice(const std::string& what, std::string_view yes, std::string_view no) {
         const Token& t = take(what);
         if (!t.quoted && t.text == yes) return true;
@@ -103,6 +110,11 @@ class Args {
         throw Malformed{reason + " (usage: " + std::string(usage_) + ")"};
     }
 
+    static std::string shown(double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
     static bool parseInt(const std::string& s, int64_t& out) {
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
         return ec == std::errc() && end == s.data() + s.size() && !s.empty();
@@ -200,7 +212,7 @@ const std::vector<Entry>& entries() {
         {"relaunch", "relaunch", "quits and starts again over the same saved settings",
          [](Args&) -> Command { return cmd::Relaunch{}; }},
         {"run", "run SECONDS", "runs that much game time in fixed frames",
-         [](Args& a) -> Command { return cmd::Run{a.number("SECONDS", false)}; }},
+         [](Args& a) -> Command { return cmd::Run{a.number("SECONDS", false, Args::kLongestRun)}; }},
         {"frames", "frames N", "runs N frames",
          [](Args& a) -> Command { return cmd::Frames{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
         {"pause", "pause on|off", "sends the application to the background and back",

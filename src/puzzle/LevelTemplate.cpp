@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -97,7 +98,18 @@ void saveLevelTemplate(const LevelTemplate& level, const std::filesystem::path& 
     if (!out) throw ContentError(file.string(), "file", "cannot be written");
 }
 
+bool staysInside(const std::string& resourcePath) {
+    const std::filesystem::path path(resourcePath);
+    if (resourcePath.empty() || path.has_root_path()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
 std::filesystem::path levelFileFor(const std::filesystem::path& assetsDir, const std::string& resourcePath) {
+    if (!staysInside(resourcePath))
+        throw std::invalid_argument("the level path \"" + resourcePath +
+                                    "\" leads outside the assets folder");
     return assetsDir / (resourcePath + ".json");
 }
 

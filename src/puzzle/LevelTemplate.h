@@ -42,6 +42,10 @@ nlohmann::json toJson(const LevelTemplate& level);
 void saveLevelTemplate(const LevelTemplate& level, const std::filesystem::path& file);
 
 // "Levels/Level 12" → <assets>/Levels/Level 12.json; the series folders are "Levels" and "Levels_Cube".
+// A path that could reach outside the assets folder (absolute, or with a ".." part) throws
+// std::invalid_argument.
 std::filesystem::path levelFileFor(const std::filesystem::path& assetsDir, const std::string& resourcePath);
+// Whether a resource path stays inside the folder it is resolved in.
+bool staysInside(const std::string& resourcePath);
 
 }  // namespace cardgame

@@ -292,6 +292,11 @@ void addLevelLoaders(Runtime& runtime, const std::filesystem::path& assetsDir) {
         const std::string prefix = std::string(seriesFolder(series)) + "/";
         runtime.resources().addLoader(
             prefix, [assetsDir, series, prefix](Runtime& rt, const std::string& path) -> GameObject* {
+                if (!staysInside(path)) {
+                    rt.log().write("Refused the level path \"" + path +
+                                   "\": it leads outside the assets folder");
+                    return nullptr;
+                }
                 const std::filesystem::path file = levelFileFor(assetsDir, path);
                 if (!std::filesystem::is_regular_file(file)) return nullptr;
                 return &makeLevelTemplate(rt, loadLevelTemplate(file), series, path.substr(prefix.size()));

@@ -72,6 +72,11 @@ TEST(LevelTemplateLoader, AMissingLevelGivesNothingAndAMalformedOneSaysWhereItIs
     EXPECT_EQ(countLevelFiles(dir, PuzzleSeries::Cube), 0);
     EXPECT_FALSE(world->resources().load("Levels/Level 3"));
     EXPECT_FALSE(world->resources().load("Levels_Cube/Level 1"));
+    // A level file beside the assets folder is never reached through the series folder.
+    std::ofstream(dir / "Level 9.json")
+        << R"({"nutsCount": 1, "clearStack": 1, "stacks": [{"capacity": 1, "pieces": [0]}]})";
+    EXPECT_FALSE(world->resources().load("Levels/../Level 9"));
+    EXPECT_TRUE(world->log().contains("Refused the level path \"Levels/../Level 9\""));
     try {
         world->resources().load("Levels/Level 1");
         ADD_FAILURE() << "a stack over its capacity loaded";

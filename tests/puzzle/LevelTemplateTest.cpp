@@ -63,6 +63,8 @@ TEST(LevelTemplate, RejectsMalformedFilesNamingThePlace) {
 TEST(LevelTemplate, ResourcePathMapsToAFileUnderAssets) {
     EXPECT_EQ(levelFileFor("/a", "Levels_Cube/Level 17"),
               std::filesystem::path("/a/Levels_Cube/Level 17.json"));
+    for (const char* outside : {"../Levels/Level 1", "Levels/../../etc/passwd", "/etc/passwd", ""})
+        EXPECT_THROW(levelFileFor("/a", outside), std::invalid_argument) << outside;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/schedule/Frame.h"
@@ -405,7 +406,12 @@ void Runtime::runFrames(int count) {
 }
 
 void Runtime::runFor(double seconds) {
-    runFrames(static_cast<int>(std::llround(seconds / options_.frameDelta)));
+    const double frames = std::round(seconds / options_.frameDelta);
+    // A count that does not fit would wrap to none, or to a negative number, and run nothing.
+    if (!(frames >= 0 && frames <= std::numeric_limits<int>::max()))
+        throw std::invalid_argument("runFor: " + std::to_string(seconds) +
+                                    " s is not a number of frames that can be run");
+    runFrames(static_cast<int>(frames));
 }
 
 }  // namespace cardgame

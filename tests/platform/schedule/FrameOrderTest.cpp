@@ -59,5 +59,13 @@ TEST(FrameOrder, StartedComponentGetsFixedUpdateBeforeUpdate) {
     EXPECT_EQ(*calls, (Lines{"r:fixedUpdate", "r:update", "r:lateUpdate"}));
 }
 
+TEST(FrameOrder, ARunTooLongToCountInFramesIsRefusedRatherThanWrapped) {
+    World world;
+    for (const double seconds : {35791395.0, 1e300, -1.0})
+        EXPECT_THROW(world->runFor(seconds), std::invalid_argument) << seconds;
+    world->runFor(0.5);
+    EXPECT_EQ(world->clock().frameCount(), 30u);
+}
+
 }  // namespace
 }  // namespace cardgame::testing
