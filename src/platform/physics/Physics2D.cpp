@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/input/Screen.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactDelivery.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/WidgetLayout.h"
 
 namespace cardgame {

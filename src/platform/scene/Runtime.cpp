@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/schedule/Frame.h"
+#include "platform/scene/Frame.h"
 
 namespace cardgame {
 
@@ -70,7 +70,8 @@ GameObject& Runtime::createTemplate(std::string name) {
     return made;
 }
 
-void Runtime::attachComponent(GameObject& object, std::unique_ptr<Component> component, const TypeInfo& type) {
+void Runtime::attachComponent(GameObject& object, std::unique_ptr<Component> component,
+                              const TypeInfo& type) {
     Component& c = *component;
     c.runtime_ = this;
     c.handle_ = handles_.add(&c);
@@ -175,7 +176,9 @@ void Runtime::addRoot(GameObject& object, int index) {
         roots_.insert(roots_.begin() + index, &object);
 }
 
-void Runtime::removeRoot(GameObject& object) { std::erase(roots_, &object); }
+void Runtime::removeRoot(GameObject& object) {
+    std::erase(roots_, &object);
+}
 
 // ---- copies ----
 
@@ -323,7 +326,8 @@ Ref<GameObject> Runtime::findByName(std::string_view name) const {
     for (GameObject* o : sceneObjects(false)) {
         if (o->name() != first) continue;
         if (slash == std::string_view::npos) return Ref<GameObject>(o);
-        if (auto found = o->transform_.find(name.substr(slash + 1)); found && found->activeInHierarchy()) return found;
+        if (auto found = o->transform_.find(name.substr(slash + 1)); found && found->activeInHierarchy())
+            return found;
     }
     return {};
 }
@@ -398,7 +402,9 @@ void Runtime::post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
-void Runtime::frame(double realDelta) { Frame::run(*this, realDelta); }
+void Runtime::frame(double realDelta) {
+    Frame::run(*this, realDelta);
+}
 
 void Runtime::runFrames(int count) {
     for (int i = 0; i < count; ++i) frame(options_.frameDelta);

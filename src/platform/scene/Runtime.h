@@ -14,12 +14,12 @@
 #include "platform/core/DebugLog.h"
 #include "platform/core/Random.h"
 #include "platform/core/Signal.h"
-#include "platform/scene/Handle.h"
+#include "platform/scene/FrameHooks.h"
+#include "platform/scene/HandleTable.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneEvent.h"
 #include "platform/scene/SceneList.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/schedule/FrameHooks.h"
 #include "platform/schedule/Scheduler.h"
 
 namespace cardgame {
@@ -44,7 +44,7 @@ struct RuntimeOptions {
 // objects that survive scene loads, and every value an engine would keep in a static field.
 // A fresh Runtime is a fresh launch; a second one over the same data directory is a relaunch.
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -102,13 +102,13 @@ public:
     // Creation batch: components added while one is open get their creation and activation calls
     // when the outermost batch closes, in the order they were added.
     class Batch {
-    public:
+      public:
         explicit Batch(Runtime& runtime) : runtime_(runtime) { ++runtime_.batchDepth_; }
         ~Batch() { runtime_.closeBatch(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-    private:
+      private:
         Runtime& runtime_;
     };
 
@@ -147,7 +147,7 @@ public:
     void activeChanged(GameObject& object, bool wasActive);
     void componentEnabledChanged(Component& component);
 
-private:
+  private:
     friend class Frame;
 
     struct ServiceSlot {
@@ -226,7 +226,8 @@ T* Runtime::findService() const {
 template <class T>
 T& Runtime::statics() {
     auto it = statics_.find(typeid(T));
-    if (it == statics_.end()) it = statics_.emplace(typeid(T), std::static_pointer_cast<void>(std::make_shared<T>())).first;
+    if (it == statics_.end())
+        it = statics_.emplace(typeid(T), std::static_pointer_cast<void>(std::make_shared<T>())).first;
     return *static_cast<T*>(it->second.get());
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/schedule/Frame.h"
+#include "platform/scene/Frame.h"
 #include "support/World.h"
 
 namespace cardgame::testing {
@@ -17,8 +17,10 @@ RuntimeOptions oneFixedStepPerFrame() {
 TEST(FrameOrder, OneFrameRunsItsStepsInOrder) {
     World world(oneFixedStepPerFrame());
     auto calls = std::make_shared<Lines>();
-    for (auto [phase, name] : {std::pair{FramePhase::Input, "input"}, {FramePhase::PhysicsStep, "physics"},
-                               {FramePhase::AfterUpdate, "afterUpdate"}, {FramePhase::Tweens, "tweens"},
+    for (auto [phase, name] : {std::pair{FramePhase::Input, "input"},
+                               {FramePhase::PhysicsStep, "physics"},
+                               {FramePhase::AfterUpdate, "afterUpdate"},
+                               {FramePhase::Tweens, "tweens"},
                                {FramePhase::EndOfFrame, "endOfFrame"}})
         world->hooks().add(phase, [calls, name = std::string(name)] { calls->push_back(name); });
     GameObject& object = world.object();

@@ -1,4 +1,4 @@
-#include "platform/schedule/Frame.h"
+#include "platform/scene/Frame.h"
 
 #include "platform/scene/Runtime.h"
 

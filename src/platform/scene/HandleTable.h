@@ -4,24 +4,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Handle.h"
+
 namespace cardgame {
 
 class Object;
 
-// Slot index plus generation. Index 0 is never handed out, so a zero handle is null.
-struct Handle {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-
-    bool isNull() const { return index == 0; }
-    uint64_t key() const { return (uint64_t{generation} << 32) | index; }
-    friend bool operator==(const Handle&, const Handle&) = default;
-};
-
 // Maps handles to the live objects of one Runtime. A released slot bumps its generation, so every
 // handle to what it held stops resolving at once.
 class HandleTable {
-public:
+  public:
     HandleTable() { slots_.push_back({nullptr, 0}); }
 
     Handle add(Object* object);
@@ -33,7 +25,7 @@ public:
     }
     size_t liveCount() const { return slots_.size() - 1 - free_.size(); }
 
-private:
+  private:
     struct Slot {
         Object* object;
         uint32_t generation;

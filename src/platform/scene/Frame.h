@@ -6,14 +6,14 @@ class Runtime;
 
 // The frame order, in one place.
 class Frame {
-public:
+  public:
     static constexpr double kFixedStep = 0.02;
     // A long frame runs at most this many fixed steps; the rest of the time is dropped.
     static constexpr int kMaxFixedSteps = 17;
 
     static void run(Runtime& runtime, double realDelta);
 
-private:
+  private:
     static void fixedSteps(Runtime& runtime);
     static void startPending(Runtime& runtime);
     static void update(Runtime& runtime);

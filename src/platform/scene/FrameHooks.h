@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <deque>
+#include <functional>
 
 namespace cardgame {
 
@@ -15,14 +15,14 @@ enum class FramePhase {
 };
 
 class FrameHooks {
-public:
+  public:
     void add(FramePhase phase, std::function<void()> hook) { hooks_.push_back({phase, std::move(hook)}); }
     void run(FramePhase phase) const {
         for (size_t i = 0; i < hooks_.size(); ++i)
             if (hooks_[i].phase == phase) hooks_[i].fn();
     }
 
-private:
+  private:
     struct Hook {
         FramePhase phase;
         std::function<void()> fn;
