@@ -54,7 +54,7 @@ bool overlap(const Flat& a, const Flat& b) {
 }  // namespace
 
 Physics2D::Physics2D(Runtime& runtime) : runtime_(runtime) {
-    runtime.hooks().add(FramePhase::PhysicsStep, [this] { step(); });
+    runtime.hooks().plug(FrameSlot::Physics2D, [this] { step(); });
 }
 
 Placement2D Physics2D::placementOf(const GameObject& object) const {

@@ -4,7 +4,8 @@ namespace cardgame {
 
 class Runtime;
 
-// The frame order, in one place.
+// The frame order, in one place: Frame::run reads as the frame's steps, with the services' slots
+// (FrameSlot) named where they run. A frame is never started from inside a frame.
 class Frame {
   public:
     static constexpr double kFixedStep = 0.02;

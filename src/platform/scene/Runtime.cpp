@@ -354,6 +354,9 @@ void Runtime::loadScene(int buildIndex) {
 }
 
 void Runtime::loadSceneNow(int buildIndex) {
+    // Inside a frame the old scene's objects may still be on the stack; loadScene waits for its end.
+    if (inFrame_)
+        throw std::logic_error("Runtime::loadSceneNow called inside a frame; loadScene loads at its end");
     if (!sceneList_.has(buildIndex))
         throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
     pendingScene_.reset();
@@ -403,6 +406,12 @@ void Runtime::post(std::function<void()> work) {
 }
 
 void Runtime::frame(double realDelta) {
+    if (inFrame_) throw std::logic_error("Runtime::frame called inside a frame");
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+    } inFrame(inFrame_);
     Frame::run(*this, realDelta);
 }
 

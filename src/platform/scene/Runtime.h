@@ -113,14 +113,15 @@ class Runtime {
     };
 
     // Scenes by build index. `loadScene` replaces the scene at the end of the current frame;
-    // `loadSceneNow` at once.
+    // `loadSceneNow` at once, and only between frames (inside one it throws std::logic_error).
     void loadScene(int buildIndex);
     void loadSceneNow(int buildIndex);
     void reloadScene() { loadScene(sceneIndex_); }
     int sceneIndex() const { return sceneIndex_; }
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
+    bool inFrame() const { return inFrame_; }
 
-    // The frame (see Frame.cpp for its order).
+    // The frame (see Frame.cpp for its order). Throws std::logic_error when called from inside a frame.
     void frame(double realDelta);
     void frame() { frame(options_.frameDelta); }
     // Advances headless time by whole virtual frames.
@@ -197,6 +198,7 @@ class Runtime {
 
     int sceneIndex_ = -1;
     std::optional<int> pendingScene_;
+    bool inFrame_ = false;
     bool paused_ = false;
     bool quit_ = false;
     Signal<bool> pauseSignal_;
