@@ -73,9 +73,10 @@ class Runtime {
     // Objects. Creation runs the components' creation calls at once unless a batch is open.
     GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr);
     GameObject& createObject(std::string name, const Ref<GameObject>& parent);
-    // A copy of `original` and its subtree. References among the copied objects and components point
-    // into the copy. Under a parent the copy keeps the original's local placement; without one, its
-    // world placement.
+    // A copy of `original` and its subtree. Every reference the copied components hold into the
+    // subtree, registered as a field or not, points into the copy; references outside it stay. Under a
+    // parent the copy keeps the original's local placement; without one, its world placement. Throws
+    // std::logic_error, before making anything, when a component in the subtree cannot be copied.
     GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
     GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                             GameObject* parent = nullptr);
@@ -163,8 +164,10 @@ class Runtime {
     void destroyTree(GameObject& object);
     void releaseObject(GameObject& object);
     void releaseComponent(GameObject& owner, Component& component);
-    GameObject& cloneTree(const GameObject& original, GameObject* parent, RefRemap& remap,
-                          std::vector<std::pair<const Component*, Component*>>& pairs);
+    void attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo& type,
+                Handle handle);
+    GameObject& copyObjects(const GameObject& original, GameObject* parent, HandleTable::CopyMap& copies,
+                            std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
     void performSceneLoad(int buildIndex);
     void forEachComponent(const std::function<void(Component&)>& fn);
 
