@@ -78,7 +78,7 @@ double Ads_Manager::retryDelay() const {
 
 void Ads_Manager::start() {
     runtime().markSurvivesLoads(gameObject());
-    statics(runtime()).instance = Ref<Ads_Manager>(this);
+    claim(*this);
     InitialMediation();
 }
 

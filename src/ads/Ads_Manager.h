@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Singleton.h"
 #include "platform/services/AdTypes.h"
 #include "platform/services/UtcClock.h"
 
@@ -39,14 +40,13 @@ class Ads_Manager : public Component {
 
     // What a class would keep in static fields, per run.
     struct Statics {
-        Ref<Ads_Manager> instance;
         RewardUserDelegate NotifyReward;
         // The smallest time point: the first delay test of a run passes.
         UtcClock::TimePoint TimeForAppOpenAds = UtcClock::TimePoint::min();
         bool firstOpen = true;
     };
     static Statics& statics(Runtime& runtime) { return runtime.statics<Statics>(); }
-    static Ref<Ads_Manager> instance(Runtime& runtime) { return statics(runtime).instance; }
+    static Ref<Ads_Manager> instance(Runtime& runtime) { return instanceOf<Ads_Manager>(runtime); }
     // The one manager in the loaded scenes (survivors included); null when there is none.
     static Ref<Ads_Manager> find(Runtime& runtime);
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/device/Reachability.h"
+#include "platform/scene/Singleton.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/ServiceSettings.h"
@@ -22,7 +23,7 @@ void AnalyticsHandler::describe(TypeBuilder<AnalyticsHandler>& t) {
 }
 
 void AnalyticsHandler::awake() {
-    runtime().statics<Statics>().instance = Ref<AnalyticsHandler>(this);
+    claim(*this);
 }
 
 void AnalyticsHandler::start() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Singleton.h"
 
 namespace cardgame {
 
@@ -12,10 +13,7 @@ namespace cardgame {
 // starts one more probe.
 class AnalyticsHandler : public Component {
   public:
-    struct Statics {
-        Ref<AnalyticsHandler> instance;
-    };
-    static Ref<AnalyticsHandler> instance(Runtime& runtime) { return runtime.statics<Statics>().instance; }
+    static Ref<AnalyticsHandler> instance(Runtime& runtime) { return instanceOf<AnalyticsHandler>(runtime); }
 
     static void describe(TypeBuilder<AnalyticsHandler>& t);
 

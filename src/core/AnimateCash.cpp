@@ -1,14 +1,9 @@
 #include "core/AnimateCash.h"
 
+#include "platform/scene/Singleton.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace cardgame {
-
-namespace {
-struct AnimateCashStatics {
-    Ref<AnimateCash> ins;
-};
-}  // namespace
 
 void AnimateCash::describe(TypeBuilder<AnimateCash>& t) {
     t.name("AnimateCash");
@@ -20,17 +15,29 @@ void AnimateCash::describe(TypeBuilder<AnimateCash>& t) {
     t.operation("ShowEnergy", &AnimateCash::ShowEnergy);
 }
 
-Ref<AnimateCash> AnimateCash::ins(Runtime& runtime) { return runtime.statics<AnimateCashStatics>().ins; }
+Ref<AnimateCash> AnimateCash::ins(Runtime& runtime) {
+    return instanceOf<AnimateCash>(runtime);
+}
 
-void AnimateCash::awake() { runtime().statics<AnimateCashStatics>().ins = Ref<AnimateCash>(this); }
+void AnimateCash::awake() {
+    claim(*this);
+}
 
-void AnimateCash::ShowCash() { startRoutine(ShowCashAnim()); }
+void AnimateCash::ShowCash() {
+    startRoutine(ShowCashAnim());
+}
 
-void AnimateCash::ShowEnergy() { startRoutine(ShowEnergyAnim()); }
+void AnimateCash::ShowEnergy() {
+    startRoutine(ShowEnergyAnim());
+}
 
-Routine AnimateCash::ShowCashAnim() { return flyIn(CashOb, TargetPos); }
+Routine AnimateCash::ShowCashAnim() {
+    return flyIn(CashOb, TargetPos);
+}
 
-Routine AnimateCash::ShowEnergyAnim() { return flyIn(EnergyOb, TargetEnergy); }
+Routine AnimateCash::ShowEnergyAnim() {
+    return flyIn(EnergyOb, TargetEnergy);
+}
 
 Routine AnimateCash::flyIn(Ref<RectTransform> icon, Ref<RectTransform> target) {
     for (int i = 0; i < kCopies; ++i) {
@@ -50,7 +57,8 @@ void AnimateCash::launchCopy(const RectTransform& icon, const Ref<RectTransform>
     Runtime* rt = &runtime();
     runtime()
         .service<TweenEngine>()
-        .tweenVec2(rect, &RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition, destination, kTravel)
+        .tweenVec2(rect, &RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition, destination,
+                   kTravel)
         .onComplete([rt, copyRef] { rt->destroy(copyRef); });
 }
 

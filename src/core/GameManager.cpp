@@ -4,37 +4,51 @@
 
 #include "ads/Ads_Manager.h"
 #include "core/AnimateCash.h"
+#include "core/Prefs.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/Reachability.h"
 #include "platform/device/ScreenOrientation.h"
-#include "core/Prefs.h"
+#include "platform/scene/Singleton.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace cardgame {
 
 namespace {
 struct GameManagerStatics {
-    Ref<GameManager> instance;
     bool CheckStatus = false;
 };
 }  // namespace
 
 const std::array<std::pair<const char*, Ref<AudioSource> GameManager::*>, 29>& GameManager::cues() {
     static constexpr std::array<std::pair<const char*, Ref<AudioSource> GameManager::*>, 29> list{{
-        {"OrderArrival", &GameManager::OrderArrival},       {"BoxThrowFx", &GameManager::BoxThrowFx},
-        {"BoxPikFx", &GameManager::BoxPikFx},               {"BoxOpenFx", &GameManager::BoxOpenFx},
-        {"ItemPlaceFx", &GameManager::ItemPlaceFx},         {"ItenScanFx", &GameManager::ItenScanFx},
-        {"AtmBtnFx", &GameManager::AtmBtnFx},               {"OpenCashBoxFx", &GameManager::OpenCashBoxFx},
-        {"CurrencyNoteFx", &GameManager::CurrencyNoteFx},   {"ShopOpenFx", &GameManager::ShopOpenFx},
-        {"DayEndFx", &GameManager::DayEndFx},               {"TrashThrowFx", &GameManager::TrashThrowFx},
-        {"CheckOutAlertFx", &GameManager::CheckOutAlertFx}, {"CheckOutFx", &GameManager::CheckOutFx},
-        {"PriceAdjstFx", &GameManager::PriceAdjstFx},       {"CustomerEnterFx", &GameManager::CustomerEnterFx},
-        {"GoodReactionFx", &GameManager::GoodReactionFx},   {"NornalReactionFx", &GameManager::NornalReactionFx},
-        {"BadReactionFx", &GameManager::BadReactionFx},     {"LevelUPFx", &GameManager::LevelUPFx},
-        {"PromptFx", &GameManager::PromptFx},               {"AlertCompleteFx", &GameManager::AlertCompleteFx},
-        {"BoxDropFx", &GameManager::BoxDropFx},             {"CleanFx", &GameManager::CleanFx},
-        {"BtnClickFx", &GameManager::BtnClickFx},           {"ErrorFx", &GameManager::ErrorFx},
-        {"SuccessFx", &GameManager::SuccessFx},             {"CardSwipeFx", &GameManager::CardSwipeFx},
+        {"OrderArrival", &GameManager::OrderArrival},
+        {"BoxThrowFx", &GameManager::BoxThrowFx},
+        {"BoxPikFx", &GameManager::BoxPikFx},
+        {"BoxOpenFx", &GameManager::BoxOpenFx},
+        {"ItemPlaceFx", &GameManager::ItemPlaceFx},
+        {"ItenScanFx", &GameManager::ItenScanFx},
+        {"AtmBtnFx", &GameManager::AtmBtnFx},
+        {"OpenCashBoxFx", &GameManager::OpenCashBoxFx},
+        {"CurrencyNoteFx", &GameManager::CurrencyNoteFx},
+        {"ShopOpenFx", &GameManager::ShopOpenFx},
+        {"DayEndFx", &GameManager::DayEndFx},
+        {"TrashThrowFx", &GameManager::TrashThrowFx},
+        {"CheckOutAlertFx", &GameManager::CheckOutAlertFx},
+        {"CheckOutFx", &GameManager::CheckOutFx},
+        {"PriceAdjstFx", &GameManager::PriceAdjstFx},
+        {"CustomerEnterFx", &GameManager::CustomerEnterFx},
+        {"GoodReactionFx", &GameManager::GoodReactionFx},
+        {"NornalReactionFx", &GameManager::NornalReactionFx},
+        {"BadReactionFx", &GameManager::BadReactionFx},
+        {"LevelUPFx", &GameManager::LevelUPFx},
+        {"PromptFx", &GameManager::PromptFx},
+        {"AlertCompleteFx", &GameManager::AlertCompleteFx},
+        {"BoxDropFx", &GameManager::BoxDropFx},
+        {"CleanFx", &GameManager::CleanFx},
+        {"BtnClickFx", &GameManager::BtnClickFx},
+        {"ErrorFx", &GameManager::ErrorFx},
+        {"SuccessFx", &GameManager::SuccessFx},
+        {"CardSwipeFx", &GameManager::CardSwipeFx},
         {"PacketOpenFx", &GameManager::PacketOpenFx},
     }};
     return list;
@@ -89,15 +103,18 @@ void GameManager::describe(TypeBuilder<GameManager>& t) {
     t.field("showinter", [](const GameManager& m) { return m.showinter; });
 }
 
-Ref<GameManager> GameManager::instance(Runtime& runtime) { return runtime.statics<GameManagerStatics>().instance; }
+Ref<GameManager> GameManager::instance(Runtime& runtime) {
+    return instanceOf<GameManager>(runtime);
+}
 
-bool& GameManager::CheckStatus(Runtime& runtime) { return runtime.statics<GameManagerStatics>().CheckStatus; }
+bool& GameManager::CheckStatus(Runtime& runtime) {
+    return runtime.statics<GameManagerStatics>().CheckStatus;
+}
 
 // ---- lifecycle ----
 
 void GameManager::awake() {
-    auto& statics = runtime().statics<GameManagerStatics>();
-    if (!statics.instance) statics.instance = Ref<GameManager>(this);
+    claimIfNone(*this);
 }
 
 void GameManager::start() {
@@ -127,14 +144,19 @@ void GameManager::interstitialTimer() {
 void GameManager::ShowInterstitial() {
     if (adLoading) adLoading->setActive(false);
     showinter = false;
-    if (mediation && runtime().service<Reachability>().reachable() && readSetting(runtime(), keys::FirstOpen) == 1)
+    if (mediation && runtime().service<Reachability>().reachable() &&
+        readSetting(runtime(), keys::FirstOpen) == 1)
         mediation->ShowInterstitial();
 }
 
 // Leaving the store (or the app) always ends the started state.
-void GameManager::onDisable() { writeSetting(runtime(), keys::Start, 0); }
+void GameManager::onDisable() {
+    writeSetting(runtime(), keys::Start, 0);
+}
 
-void GameManager::onApplicationQuit() { writeSetting(runtime(), keys::Start, 0); }
+void GameManager::onApplicationQuit() {
+    writeSetting(runtime(), keys::Start, 0);
+}
 
 // ---- cash, energy, level ----
 
@@ -221,7 +243,9 @@ void GameManager::UpdateDay() {
     DayStatus();
 }
 
-void GameManager::StartCheck() { writeSetting(runtime(), keys::Start, 1); }
+void GameManager::StartCheck() {
+    writeSetting(runtime(), keys::Start, 1);
+}
 
 void GameManager::TimeStatus() {
     if (!TimeTxt) return;
@@ -240,7 +264,9 @@ void GameManager::Mainmenu() {
     invoke("LoadScene", 6);
 }
 
-void GameManager::LoadScene() { runtime().loadScene(1); }
+void GameManager::LoadScene() {
+    runtime().loadScene(1);
+}
 
 void GameManager::Loading() {
     if (LoadingPanel) LoadingPanel->setActive(true);
@@ -251,9 +277,15 @@ void GameManager::DisableLoading() {
     if (LoadingPanel) LoadingPanel->setActive(false);
 }
 
-void GameManager::MoreApps() { openIfReachable(MoreGames); }
-void GameManager::RateUs() { openIfReachable(RateusLink); }
-void GameManager::PrivacyOpen() { openIfReachable(PrivacyLink); }
+void GameManager::MoreApps() {
+    openIfReachable(MoreGames);
+}
+void GameManager::RateUs() {
+    openIfReachable(RateusLink);
+}
+void GameManager::PrivacyOpen() {
+    openIfReachable(PrivacyLink);
+}
 
 void GameManager::openIfReachable(const std::string& link) {
     if (runtime().service<Reachability>().reachable()) runtime().service<LinkOpener>().open(link);
@@ -261,8 +293,8 @@ void GameManager::openIfReachable(const std::string& link) {
 
 void GameManager::tweenBar(float to, std::function<void()> then) {
     if (!StoreFillBar) return;
-    Tween tween = runtime().service<TweenEngine>().tweenFloat(StoreFillBar, &Image::fillAmount, &Image::setFillAmount,
-                                                              to, 0.5f);
+    Tween tween = runtime().service<TweenEngine>().tweenFloat(StoreFillBar, &Image::fillAmount,
+                                                              &Image::setFillAmount, to, 0.5f);
     if (then) tween.onComplete(std::move(then));
 }
 

@@ -10,15 +10,12 @@
 #include "platform/device/ScreenOrientation.h"
 #include "platform/device/ToastService.h"
 #include "platform/device/Vibration.h"
+#include "platform/scene/Singleton.h"
 #include "platform/services/AdMediation.h"
 
 namespace cardgame {
 
 namespace {
-struct GameManagerNutsStatics {
-    Ref<GameManager_Nuts> instance;
-};
-
 constexpr int kNutModels = 8;
 }  // namespace
 
@@ -95,15 +92,13 @@ void GameManager_Nuts::describe(TypeBuilder<GameManager_Nuts>& t) {
 }
 
 Ref<GameManager_Nuts> GameManager_Nuts::instance(Runtime& runtime) {
-    return runtime.statics<GameManagerNutsStatics>().instance;
+    return instanceOf<GameManager_Nuts>(runtime);
 }
 
 // ---- scene start ----
 
 void GameManager_Nuts::awake() {
-    // A manager destroyed with an earlier scene reads as null, so a reloaded scene installs its own.
-    auto& statics = runtime().statics<GameManagerNutsStatics>();
-    if (!statics.instance) statics.instance = Ref<GameManager_Nuts>(this);
+    claimIfNone(*this);
     runtime().service<ScreenOrientation>().set(Orientation::Portrait);
 }
 

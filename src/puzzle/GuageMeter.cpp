@@ -1,14 +1,9 @@
 #include "puzzle/GuageMeter.h"
 
 #include "platform/physics/Collider.h"
+#include "platform/scene/Singleton.h"
 
 namespace cardgame {
-
-namespace {
-struct GuageMeterStatics {
-    Ref<GuageMeter> instance;
-};
-}  // namespace
 
 void GuageMeter::describe(TypeBuilder<GuageMeter>& t) {
     t.name("GuageMeter");
@@ -18,12 +13,11 @@ void GuageMeter::describe(TypeBuilder<GuageMeter>& t) {
 }
 
 Ref<GuageMeter> GuageMeter::instance(Runtime& runtime) {
-    return runtime.statics<GuageMeterStatics>().instance;
+    return instanceOf<GuageMeter>(runtime);
 }
 
 void GuageMeter::awake() {
-    auto& statics = runtime().statics<GuageMeterStatics>();
-    if (!statics.instance) statics.instance = Ref<GuageMeter>(this);
+    claimIfNone(*this);
 }
 
 void GuageMeter::onEnable() {

@@ -1,15 +1,12 @@
 #include "puzzle/coinReward.h"
 
+#include "platform/scene/Singleton.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/RectTransform.h"
 
 namespace cardgame {
 
 namespace {
-struct CoinRewardStatics {
-    Ref<coinReward> instance;
-};
-
 Vec2 anchoredPositionOf(RectTransform& r) {
     return r.anchoredPosition;
 }
@@ -28,11 +25,11 @@ void coinReward::describe(TypeBuilder<coinReward>& t) {
 }
 
 Ref<coinReward> coinReward::instance(Runtime& runtime) {
-    return runtime.statics<CoinRewardStatics>().instance;
+    return instanceOf<coinReward>(runtime);
 }
 
 void coinReward::awake() {
-    runtime().statics<CoinRewardStatics>().instance = Ref<coinReward>(this);
+    claim(*this);
 }
 
 void coinReward::onEnable() {

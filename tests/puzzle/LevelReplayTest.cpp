@@ -4,7 +4,7 @@
 
 #include "PuzzleScreen.h"
 #include "platform/core/Assets.h"
-#include "platform/input/Screen.h"
+#include "platform/scene/Screen.h"
 #include "puzzle/LevelSolver.h"
 #include "puzzle/Nut.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Assets.h"
-#include "platform/input/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "puzzle/Container.h"
 #include "puzzle/LevelTemplateLoader.h"
 #include "support/World.h"

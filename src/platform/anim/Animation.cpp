@@ -6,7 +6,7 @@
 namespace cardgame {
 
 Animation::Animation(Runtime& runtime) : runtime_(runtime) {
-    runtime_.hooks().add(FramePhase::AfterUpdate, [this] { update(); });
+    runtime_.hooks().plug(FrameSlot::Animation, [this] { update(); });
 }
 
 void Animation::add(Animator& animator) {

@@ -4,9 +4,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/input/Screen.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 
 namespace cardgame::client {
 

@@ -16,8 +16,8 @@
 #include "platform/client/WidgetPainter.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 
 namespace cardgame::client {
 

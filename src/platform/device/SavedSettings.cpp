@@ -33,7 +33,7 @@ SavedSettings::SavedSettings(Runtime& runtime) : runtime_(runtime) {
             values_[std::move(key)] = Entry{value, true, false};
         if (database_->state() != SettingsDatabase::State::Writable) database_.reset();
     }
-    runtime.hooks().add(FramePhase::EndOfFrame, [this] { commit(); });
+    runtime.hooks().plug(FrameSlot::SettingsCommit, [this] { commit(); });
     runtime.pauseSignal().add([this](bool) {
         write(kFinalWaitMilliseconds);
         if (database_) database_->requestCheckpoint();

@@ -17,7 +17,7 @@ std::string keyName(std::string_view key) {
 }  // namespace
 
 Input::Input(Runtime& runtime) : runtime_(runtime), taps_(runtime) {
-    runtime.hooks().add(FramePhase::Input, [this] {
+    runtime.hooks().plug(FrameSlot::Input, [this] {
         sample();
         taps_.route(*this);
     });

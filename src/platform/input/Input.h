@@ -16,7 +16,7 @@ class Runtime;
 
 // The pointer and the keyboard as the game sees them during one frame. Everything that happens to
 // them goes into one queue, from the client's window events or from a test or script, and the queue
-// is applied at the start of each frame (FramePhase::Input), so every component sees the same
+// is applied at the start of each frame (FrameSlot::Input), so every component sees the same
 // state for the whole frame.
 //
 // A press and the release that follows it never land in the same frame: the second change of the

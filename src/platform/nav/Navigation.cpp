@@ -23,7 +23,7 @@ NavBox worldBox(const Marker& marker) {
 
 Navigation::Navigation(Runtime& runtime) : runtime_(runtime) {
     runtime_.sceneLoadedSignal().add([this] { rebuild(); });
-    runtime_.hooks().add(FramePhase::AfterUpdate, [this] { update(); });
+    runtime_.hooks().plug(FrameSlot::Navigation, [this] { update(); });
 }
 
 Navigation::~Navigation() = default;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/input/Screen.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactDelivery.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/WidgetLayout.h"
 
 namespace cardgame {
@@ -54,7 +54,7 @@ bool overlap(const Flat& a, const Flat& b) {
 }  // namespace
 
 Physics2D::Physics2D(Runtime& runtime) : runtime_(runtime) {
-    runtime.hooks().add(FramePhase::PhysicsStep, [this] { step(); });
+    runtime.hooks().plug(FrameSlot::Physics2D, [this] { step(); });
 }
 
 Placement2D Physics2D::placementOf(const GameObject& object) const {

@@ -268,7 +268,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : PhysicsWorld() {
     runtime_ = &runtime;
     scene_ = std::make_unique<PhysicsSceneSync>(runtime, *this);
-    runtime.hooks().add(FramePhase::PhysicsStep, [this] { scene_->step(); });
+    runtime.hooks().plug(FrameSlot::Physics3D, [this] { scene_->step(); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

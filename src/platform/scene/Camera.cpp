@@ -4,8 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/input/Screen.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 
 namespace cardgame {
 

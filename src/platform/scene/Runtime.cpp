@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/schedule/Frame.h"
+#include "platform/scene/Frame.h"
 
 namespace cardgame {
 
@@ -71,10 +71,17 @@ GameObject& Runtime::createTemplate(std::string name) {
     return made;
 }
 
-void Runtime::attachComponent(GameObject& object, std::unique_ptr<Component> component, const TypeInfo& type) {
+void Runtime::attachComponent(GameObject& object, std::unique_ptr<Component> component,
+                              const TypeInfo& type) {
+    attach(object, std::move(component), type, handles_.reserve());
+}
+
+void Runtime::attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo& type,
+                     Handle handle) {
     Component& c = *component;
     c.runtime_ = this;
-    c.handle_ = handles_.add(&c);
+    c.handle_ = handle;
+    handles_.fill(handle, &c);
     c.owner_ = &object;
     c.type_ = &type;
     c.updateIndex_ = updateOrder_.size();
@@ -176,12 +183,14 @@ void Runtime::addRoot(GameObject& object, int index) {
         roots_.insert(roots_.begin() + index, &object);
 }
 
-void Runtime::removeRoot(GameObject& object) { std::erase(roots_, &object); }
+void Runtime::removeRoot(GameObject& object) {
+    std::erase(roots_, &object);
+}
 
 // ---- copies ----
 
-GameObject& Runtime::cloneTree(const GameObject& original, GameObject* parent, RefRemap& remap,
-                               std::vector<std::pair<const Component*, Component*>>& pairs) {
+GameObject& Runtime::copyObjects(const GameObject& original, GameObject* parent, HandleTable::CopyMap& copies,
+                                 std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
     GameObject& copy = createObject(original.name_, parent);
     copy.tag_ = original.tag_;
     copy.activeSelf_ = original.activeSelf_;
@@ -189,27 +198,44 @@ GameObject& Runtime::cloneTree(const GameObject& original, GameObject* parent, R
     copy.transform_.localPosition_ = original.transform_.localPosition_;
     copy.transform_.localRotation_ = original.transform_.localRotation_;
     copy.transform_.localScale_ = original.transform_.localScale_;
-    remap.add(&original, &copy);
-    for (const auto& component : original.components_) {
-        const TypeInfo& type = *component->type_;
-        if (!type.clone) throw std::logic_error("component " + type.name + " cannot be copied");
-        std::unique_ptr<Component> made = type.clone(*component);
-        remap.add(component.get(), made.get());
-        pairs.emplace_back(component.get(), made.get());
-        attachComponent(copy, std::move(made), type);
-    }
-    for (const GameObject* child : original.transform_.children_) cloneTree(*child, &copy, remap, pairs);
+    copies[original.handle_.key()] = copy.handle_;
+    pairs.emplace_back(&original, &copy);
+    for (const GameObject* child : original.transform_.children_) copyObjects(*child, &copy, copies, pairs);
     return copy;
 }
 
 GameObject& Runtime::instantiate(const GameObject& original, GameObject* parent) {
+    auto requireCopyable = [](auto& self, const GameObject& object) -> void {
+        for (const auto& component : object.components_)
+            if (!component->type_->clone)
+                throw std::logic_error("component " + component->type_->name + " cannot be copied");
+        for (const GameObject* child : object.transform_.children_) self(self, *child);
+    };
+    requireCopyable(requireCopyable, original);
+
     Batch batch(*this);
-    RefRemap remap;
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    GameObject& copy = cloneTree(original, parent, remap, pairs);
-    for (auto& [from, to] : pairs)
-        for (const FieldInfo& field : to->type_->fields)
-            if (field.remap) field.remap(*to, remap);
+    // Every object of the copy, then a handle for every component, before any component is copied:
+    // a reference into the tree then has its copy to follow, whatever it points at.
+    HandleTable::CopyMap copies;
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+    GameObject& copy = copyObjects(original, parent, copies, pairs);
+    std::vector<Handle> reserved;
+    for (const auto& [from, to] : pairs)
+        for (const auto& component : from->components_) {
+            reserved.push_back(handles_.reserve());
+            copies[component->handle_.key()] = reserved.back();
+        }
+    size_t next = 0;
+    for (const auto& [from, to] : pairs)
+        for (size_t i = 0; i < from->components_.size(); ++i) {
+            const Component& component = *from->components_[i];
+            std::unique_ptr<Component> made;
+            {
+                HandleTable::Redirect redirect(handles_, copies);
+                made = component.type_->clone(component);
+            }
+            attach(*to, std::move(made), *component.type_, reserved[next++]);
+        }
     if (!parent) {
         copy.transform_.setPosition(original.transform_.position());
         copy.transform_.setRotation(original.transform_.rotation());
@@ -324,7 +350,8 @@ Ref<GameObject> Runtime::findByName(std::string_view name) const {
     for (GameObject* o : sceneObjects(false)) {
         if (o->name() != first) continue;
         if (slash == std::string_view::npos) return Ref<GameObject>(o);
-        if (auto found = o->transform_.find(name.substr(slash + 1)); found && found->activeInHierarchy()) return found;
+        if (auto found = o->transform_.find(name.substr(slash + 1)); found && found->activeInHierarchy())
+            return found;
     }
     return {};
 }
@@ -351,6 +378,9 @@ void Runtime::loadScene(int buildIndex) {
 }
 
 void Runtime::loadSceneNow(int buildIndex) {
+    // Inside a frame the old scene's objects may still be on the stack; loadScene waits for its end.
+    if (inFrame_)
+        throw std::logic_error("Runtime::loadSceneNow called inside a frame; loadScene loads at its end");
     if (!sceneList_.has(buildIndex))
         throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
     pendingScene_.reset();
@@ -399,7 +429,15 @@ void Runtime::post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
-void Runtime::frame(double realDelta) { Frame::run(*this, realDelta); }
+void Runtime::frame(double realDelta) {
+    if (inFrame_) throw std::logic_error("Runtime::frame called inside a frame");
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+    } inFrame(inFrame_);
+    Frame::run(*this, realDelta);
+}
 
 void Runtime::runFrames(int count) {
     for (int i = 0; i < count; ++i) frame(options_.frameDelta);

@@ -14,12 +14,12 @@
 #include "platform/core/DebugLog.h"
 #include "platform/core/Random.h"
 #include "platform/core/Signal.h"
-#include "platform/scene/Handle.h"
+#include "platform/scene/FrameHooks.h"
+#include "platform/scene/HandleTable.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneEvent.h"
 #include "platform/scene/SceneList.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/schedule/FrameHooks.h"
 #include "platform/schedule/Scheduler.h"
 
 namespace cardgame {
@@ -44,7 +44,7 @@ struct RuntimeOptions {
 // objects that survive scene loads, and every value an engine would keep in a static field.
 // A fresh Runtime is a fresh launch; a second one over the same data directory is a relaunch.
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -73,9 +73,10 @@ public:
     // Objects. Creation runs the components' creation calls at once unless a batch is open.
     GameObject& createObject(std::string name = "GameObject", GameObject* parent = nullptr);
     GameObject& createObject(std::string name, const Ref<GameObject>& parent);
-    // A copy of `original` and its subtree. References among the copied objects and components point
-    // into the copy. Under a parent the copy keeps the original's local placement; without one, its
-    // world placement.
+    // A copy of `original` and its subtree. Every reference the copied components hold into the
+    // subtree, registered as a field or not, points into the copy; references outside it stay. Under a
+    // parent the copy keeps the original's local placement; without one, its world placement. Throws
+    // std::logic_error, before making anything, when a component in the subtree cannot be copied.
     GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
     GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                             GameObject* parent = nullptr);
@@ -102,25 +103,26 @@ public:
     // Creation batch: components added while one is open get their creation and activation calls
     // when the outermost batch closes, in the order they were added.
     class Batch {
-    public:
+      public:
         explicit Batch(Runtime& runtime) : runtime_(runtime) { ++runtime_.batchDepth_; }
         ~Batch() { runtime_.closeBatch(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-    private:
+      private:
         Runtime& runtime_;
     };
 
     // Scenes by build index. `loadScene` replaces the scene at the end of the current frame;
-    // `loadSceneNow` at once.
+    // `loadSceneNow` at once, and only between frames (inside one it throws std::logic_error).
     void loadScene(int buildIndex);
     void loadSceneNow(int buildIndex);
     void reloadScene() { loadScene(sceneIndex_); }
     int sceneIndex() const { return sceneIndex_; }
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
+    bool inFrame() const { return inFrame_; }
 
-    // The frame (see Frame.cpp for its order).
+    // The frame (see Frame.cpp for its order). Throws std::logic_error when called from inside a frame.
     void frame(double realDelta);
     void frame() { frame(options_.frameDelta); }
     // Advances headless time by whole virtual frames.
@@ -147,7 +149,7 @@ public:
     void activeChanged(GameObject& object, bool wasActive);
     void componentEnabledChanged(Component& component);
 
-private:
+  private:
     friend class Frame;
 
     struct ServiceSlot {
@@ -162,8 +164,10 @@ private:
     void destroyTree(GameObject& object);
     void releaseObject(GameObject& object);
     void releaseComponent(GameObject& owner, Component& component);
-    GameObject& cloneTree(const GameObject& original, GameObject* parent, RefRemap& remap,
-                          std::vector<std::pair<const Component*, Component*>>& pairs);
+    void attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo& type,
+                Handle handle);
+    GameObject& copyObjects(const GameObject& original, GameObject* parent, HandleTable::CopyMap& copies,
+                            std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
     void performSceneLoad(int buildIndex);
     void forEachComponent(const std::function<void(Component&)>& fn);
 
@@ -197,6 +201,7 @@ private:
 
     int sceneIndex_ = -1;
     std::optional<int> pendingScene_;
+    bool inFrame_ = false;
     bool paused_ = false;
     bool quit_ = false;
     Signal<bool> pauseSignal_;
@@ -226,7 +231,8 @@ T* Runtime::findService() const {
 template <class T>
 T& Runtime::statics() {
     auto it = statics_.find(typeid(T));
-    if (it == statics_.end()) it = statics_.emplace(typeid(T), std::static_pointer_cast<void>(std::make_shared<T>())).first;
+    if (it == statics_.end())
+        it = statics_.emplace(typeid(T), std::static_pointer_cast<void>(std::make_shared<T>())).first;
     return *static_cast<T*>(it->second.get());
 }
 

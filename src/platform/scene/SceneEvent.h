@@ -19,7 +19,7 @@ template <class... Args>
 class BasicEvent {
     static_assert(sizeof...(Args) <= 1, "an event passes at most one value");
 
-public:
+  public:
     struct Binding {
         Ref<Component> target;
         std::string operation;
@@ -40,11 +40,8 @@ public:
     bool empty() const { return bindings_.empty() && listeners_.empty(); }
     // "Type.Operation" for every binding, for dumps and `press for`.
     std::vector<std::string> describeBindings() const;
-    void remap(const RefRemap& remap) {
-        for (auto& b : bindings_) remap.apply(b.target);
-    }
 
-private:
+  private:
     std::vector<Binding> bindings_;
     std::vector<std::function<void(Args...)>> listeners_;
 };

@@ -19,25 +19,6 @@ namespace cardgame {
 class Component;
 class Object;
 
-// Original → copy, for the objects and components of an instantiated tree: references inside the
-// tree point at the copy afterwards, references outside it stay.
-class RefRemap {
-public:
-    void add(const Object* original, Object* copy) { map_[original] = copy; }
-    Object* find(const Object* original) const {
-        auto it = map_.find(original);
-        return it == map_.end() ? nullptr : it->second;
-    }
-
-    template <class T>
-    void apply(Ref<T>& ref) const {
-        if (Object* copy = find(ref.get())) ref = Ref<T>(static_cast<T*>(copy));
-    }
-
-private:
-    std::unordered_map<const Object*, Object*> map_;
-};
-
 struct OperationInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
@@ -51,7 +32,6 @@ struct OperationInfo {
 struct FieldInfo {
     std::string name;
     std::function<FieldValue(const Component&)> get;
-    std::function<void(Component&, const RefRemap&)> remap;  // empty for plain values
     // Writes a value given in the form `get` reads it (a rotation as Euler degrees); false, and
     // nothing changes, when it does not fit. Empty for computed fields, references and events.
     std::function<bool(Component&, const FieldValue&)> set = {};
@@ -155,23 +135,6 @@ FieldValue toFieldValue(const M& v) {
     }
 }
 
-template <class X>
-void remapValue(Ref<X>& ref, const RefRemap& remap) {
-    remap.apply(ref);
-}
-template <class X>
-void remapValue(std::vector<Ref<X>>& refs, const RefRemap& remap) {
-    for (auto& r : refs) remap.apply(r);
-}
-template <class M>
-    requires requires(M& m, const RefRemap& r) { m.remap(r); }
-void remapValue(M& value, const RefRemap& remap) {
-    value.remap(remap);
-}
-
-template <class M>
-concept Remappable = IsRef<M>::value || IsRefVector<M>::value || requires(M& m, const RefRemap& r) { m.remap(r); };
-
 template <class M>
 concept PlainValue = !std::is_const_v<M> && (std::is_arithmetic_v<M> || std::is_enum_v<M> ||
                                              std::is_same_v<M, std::string> || std::is_same_v<M, Vec3> ||
@@ -252,12 +215,7 @@ public:
     TypeBuilder& field(std::string name, M T::*member) {
         FieldInfo f{name, [member](const Component& c) {
                         return detail::toFieldValue(static_cast<const T&>(c).*member);
-                    },
-                    {}};
-        if constexpr (detail::Remappable<M>)
-            f.remap = [member](Component& c, const RefRemap& r) {
-                detail::remapValue(static_cast<T&>(c).*member, r);
-            };
+                    }};
         if constexpr (detail::PlainValue<M>)
             f.set = [member](Component& c, const FieldValue& v) {
                 return detail::fromFieldValue(v, static_cast<T&>(c).*member);
@@ -270,11 +228,9 @@ public:
     template <class F>
         requires std::is_invocable_v<F, const T&>
     TypeBuilder& field(std::string name, F getter) {
-        info_.fields.push_back({std::move(name),
-                                [getter](const Component& c) {
+        info_.fields.push_back({std::move(name), [getter](const Component& c) {
                                     return detail::toFieldValue(getter(static_cast<const T&>(c)));
-                                },
-                                {}});
+                                }});
         return *this;
     }
 

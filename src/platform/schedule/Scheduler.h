@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 #include "platform/schedule/Routine.h"
 
 namespace cardgame {
@@ -18,7 +18,7 @@ namespace cardgame {
 // time, then by the order it was scheduled: two calls with the same delay run in scheduling order.
 // Work scheduled while the step runs waits for the next frame.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(Clock& clock) : clock_(clock) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -43,7 +43,7 @@ public:
     // The frame's scheduler step.
     void runDue();
 
-private:
+  private:
     static constexpr double kEpsilon = 1e-9;
 
     struct Call {

@@ -39,7 +39,7 @@ HttpClient::HttpClient(Runtime& runtime) : runtime_(runtime) {
     timeouts_ = {settings.connectTimeoutSeconds, settings.totalTimeoutSeconds};
     // Headless runs settle each frame's requests in the next frame, before its posted work.
     if (runtime_.options().headless)
-        runtime_.hooks().add(FramePhase::AfterUpdate, [this] { waitForEarlierFrames(); });
+        runtime_.hooks().plug(FrameSlot::HttpSettle, [this] { waitForEarlierFrames(); });
 }
 
 HttpClient::~HttpClient() {

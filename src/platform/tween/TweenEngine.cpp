@@ -37,7 +37,7 @@ int axisOf(TweenProperty property) {
 }  // namespace
 
 TweenEngine::TweenEngine(Runtime& runtime) : runtime_(runtime) {
-    runtime.hooks().add(FramePhase::Tweens, [this] { advance(); });
+    runtime.hooks().plug(FrameSlot::Tweens, [this] { advance(); });
 }
 
 Tween TweenEngine::start(TweenDef def) {

@@ -56,7 +56,7 @@ class TweenEngine {
     int killTweensOf(const Ref<GameObject>& target, bool complete = false);
     int activeCount() const { return static_cast<int>(live_.size()) - killed_; }
 
-    // The frame's tween step; the engine runs it from the FramePhase::Tweens hook.
+    // The frame's tween step; the engine runs it from its FrameSlot::Tweens hook.
     void advance();
 
   private:

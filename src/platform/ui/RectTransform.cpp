@@ -1,8 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/input/Screen.h"
 #include "platform/scene/FieldValues.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/WidgetLayout.h"
 

@@ -17,7 +17,7 @@
 #include "platform/client/SdlAudioBackend.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"

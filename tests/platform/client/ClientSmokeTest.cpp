@@ -12,9 +12,9 @@
 #include <string>
 
 #include "platform/client/ClientTestScene.h"
-#include "platform/input/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/SceneCatalog.h"
 #include "support/World.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/Screen.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "support/World.h"
 
 namespace cardgame::testing {

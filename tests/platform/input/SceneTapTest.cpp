@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

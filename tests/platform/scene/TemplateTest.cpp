@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/World.h"
 
 namespace cardgame::testing {
 namespace {
 
 class Holder : public Component {
-public:
-    Ref<GameObject> part;        // inside the template: follows the copy
-    Ref<GameObject> outside;     // outside it: stays
+  public:
+    Ref<GameObject> part;     // inside the template: follows the copy
+    Ref<GameObject> outside;  // outside it: stays
     std::vector<Ref<Holder>> peers;
     SceneEvent clicked;
+    // Not registered, so known to the copy only by being copied: they follow into the copy too.
+    Ref<GameObject> label;
+    struct {
+        std::vector<Ref<Component>> parts;
+    } nested;
+    std::function<Ref<GameObject>()> lidLater;
     int awakeCount = 0;
     int pinged = 0;
 
@@ -26,6 +34,8 @@ public:
     void Ping() { ++pinged; }
 };
 
+class Marker : public Component {};
+
 struct Fixture {
     World world;
     GameObject& outside = world.object("Outside");
@@ -35,12 +45,16 @@ struct Fixture {
     Fixture() {
         original.transform().setLocalPosition({1, 0, 0});
         lid.transform().setLocalPosition({0, 1, 0});
-        world.object("Label", &lid);
         holder = &original.addComponent<Holder>();
         holder->part = lid;
         holder->outside = outside;
         holder->peers.push_back(Ref<Holder>(holder));
         holder->clicked.bind(*holder, "Ping");
+        GameObject& label = world.object("Label", &lid);
+        holder->label = label;
+        holder->nested.parts = {Ref<Component>(holder), Ref<Component>(label.addComponent<Marker>())};
+        holder->lidLater = [lid = Ref<GameObject>(lid)] { return lid; };
+        holder->clicked.listen([self = Ref<Holder>(holder)] { self->Ping(); });
     }
 };
 
@@ -64,10 +78,39 @@ TEST(Template, CopyHasTheChildrenAndReferencesPointIntoTheCopy) {
     EXPECT_EQ(h.outside, Ref<GameObject>(f.outside));
     EXPECT_EQ(h.peers[0].get(), &h);
 
-    h.clicked.raise();
-    EXPECT_EQ(h.pinged, 1);
+    h.clicked.raise();  // its bound operation and its listener
+    EXPECT_EQ(h.pinged, 2);
     EXPECT_EQ(f.holder->pinged, 0);
     EXPECT_TRUE(f.world->findObjectOfType<Holder>());
+
+    GameObject& label = *lid.transform().child(0);
+    EXPECT_EQ(h.label, Ref<GameObject>(label));
+    ASSERT_EQ(h.nested.parts.size(), 2u);
+    EXPECT_EQ(h.nested.parts[0].get(), &h);
+    EXPECT_EQ(h.nested.parts[1], Ref<Component>(label.getComponent<Marker>()));
+    EXPECT_EQ(h.lidLater(), Ref<GameObject>(lid));
+    // The original still points into itself.
+    EXPECT_EQ(f.holder->label->transform().parent(), Ref<GameObject>(f.lid));
+    EXPECT_EQ(f.holder->lidLater(), Ref<GameObject>(f.lid));
+}
+
+TEST(Template, ACopyOfACopyPointsIntoItselfAndAnUncopyableTreeMakesNothing) {
+    Fixture f;
+    GameObject& first = f.world->instantiate(f.original);
+    GameObject& second = f.world->instantiate(first);
+    Holder& h = *second.getComponent<Holder>();
+    EXPECT_EQ(h.part, second.transform().child(0));
+    EXPECT_EQ(h.lidLater(), second.transform().child(0));
+    EXPECT_EQ(h.nested.parts[0].get(), &h);
+
+    struct Pinned : Component {
+        Pinned() = default;
+        Pinned(const Pinned&) = delete;
+    };
+    f.world.object("Pin", &f.lid).addComponent<Pinned>();
+    const size_t before = f.world->sceneObjects().size();
+    EXPECT_THROW(f.world->instantiate(f.original), std::logic_error);
+    EXPECT_EQ(f.world->sceneObjects().size(), before);
 }
 
 TEST(Template, PlacementUnderAParentOrAtAPose) {

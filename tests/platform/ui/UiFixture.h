@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/input/Screen.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

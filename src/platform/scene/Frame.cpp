@@ -1,4 +1,4 @@
-#include "platform/schedule/Frame.h"
+#include "platform/scene/Frame.h"
 
 #include "platform/scene/Runtime.h"
 
@@ -6,18 +6,20 @@ namespace cardgame {
 
 void Frame::run(Runtime& rt, double realDelta) {
     rt.clock_.advance(realDelta);
-    rt.hooks_.run(FramePhase::Input);
+    rt.hooks_.run(FrameSlot::Input);
     fixedSteps(rt);
     startPending(rt);
     update(rt);
-    rt.hooks_.run(FramePhase::AfterUpdate);
+    rt.hooks_.run(FrameSlot::Navigation);
+    rt.hooks_.run(FrameSlot::Animation);
+    rt.hooks_.run(FrameSlot::HttpSettle);
     rt.scheduler_.runDue();
-    rt.hooks_.run(FramePhase::Tweens);
+    rt.hooks_.run(FrameSlot::Tweens);
     lateUpdate(rt);
     deliverPosted(rt);
     destroyPending(rt);
     loadRequestedScene(rt);
-    rt.hooks_.run(FramePhase::EndOfFrame);
+    rt.hooks_.run(FrameSlot::SettingsCommit);
 }
 
 void Frame::fixedSteps(Runtime& rt) {
@@ -29,7 +31,8 @@ void Frame::fixedSteps(Runtime& rt) {
             Component* c = rt.updateOrder_[i];
             if (c && c->started_ && c->enabledCalled_) c->fixedUpdate();
         }
-        rt.hooks_.run(FramePhase::PhysicsStep);
+        rt.hooks_.run(FrameSlot::Physics3D);
+        rt.hooks_.run(FrameSlot::Physics2D);
         rt.fixedAccumulator_ -= kFixedStep;
         ++steps;
     }

@@ -1,4 +1,4 @@
-#include "platform/input/Screen.h"
+#include "platform/scene/Screen.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/scene/Handle.h"
+#include "platform/scene/HandleTable.h"
 
 namespace cardgame {
 
