@@ -179,9 +179,11 @@ SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
     sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
 
     // Nothing is changed in the file until it is known to be ours: sound, and either empty or holding
-    // a settings table of our shape.
+    // a settings table of our shape. The full check, since the quick one passes a table whose rows are
+    // out of key order (a key that is there and reads as never written); on a file of this size both
+    // cost the same.
     sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr);
     if (rc != SQLITE_OK) return classify(rc);
     std::string verdict;
     while ((rc = sqlite3_step(check)) == SQLITE_ROW)

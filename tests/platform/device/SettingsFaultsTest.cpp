@@ -1,0 +1,97 @@
+// Saved settings under faults: whatever the game finds in its data directory, or meets while it quits,
+// nothing the player saved is dropped, misread or overwritten, and the player is told what happened.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "SettingsFiles.h"
+
+namespace cardgame::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Replaces the one place `from` occurs in the file by `to`, of the same length.
+void replaceOnce(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string bytes = fileBytes(file);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    ASSERT_EQ(bytes.find(from, at + 1), std::string::npos) << from << " occurs more than once";
+    bytes.replace(at, from.size(), to);
+    writeBytes(file, bytes);
+}
+
+// ---- a file that is not a usable settings database ----
+
+class UnusableFile;
+
+struct Unusable {
+    const char* name;
+    std::function<void(UnusableFile&)> make;  // leaves the file in the data directory
+    const char* why;                          // the reason the message gives
+};
+
+void PrintTo(const Unusable& u, std::ostream* os) {
+    *os << u.name;
+}
+
+class UnusableFile : public SettingsFileTest, public ::testing::WithParamInterface<Unusable> {
+  public:
+    using SettingsFileTest::file;
+    using SettingsFileTest::savedBefore;
+};
+
+const Unusable kUnusable[] = {
+    {"RowsOutOfKeyOrder",
+     [](UnusableFile& t) {
+         t.savedBefore({{"Cash", 100}, {"Day", 3}});
+         // "Zash" now comes first: the table still reads, but a look-up of a key can miss it.
+         replaceOnce(t.file(), "Cash", "Zash");
+         ASSERT_EQ(firstRow(t.file(), "PRAGMA quick_check"), "ok") << "the quick check passes this file";
+     },
+     "integrity check: row not in PRIMARY KEY order"},
+};
+
+// Moved aside as it was found (the file and its log, byte for byte), the message says why, and play
+// starts from fresh settings that are saved as usual.
+TEST_P(UnusableFile, IsMovedAsideAsFoundAndPlayStartsFresh) {
+    GetParam().make(*this);
+    if (HasFatalFailure()) return;
+    auto found = asFound();
+    ASSERT_FALSE(found.empty());
+
+    SavedSettings& s = launch();
+    EXPECT_TRUE(s.saving());
+    EXPECT_FALSE(s.hasKey("Cash"));
+    EXPECT_FALSE(s.hasKey("Day"));
+    const auto aside = movedAside();
+    ASSERT_EQ(aside.size(), 1u);
+    auto kept = asFound(aside[0].filename().string());
+    // The log's shared-memory index is SQLite's cache of the log, rebuilt by whoever reads it next.
+    found.erase("-shm");
+    kept.erase("-shm");
+    for (const auto& [suffix, bytes] : kept)
+        EXPECT_TRUE(found.count(suffix) && found[suffix] == bytes) << "settings.db" << suffix << " differs";
+    for (const auto& [suffix, bytes] : found)
+        EXPECT_TRUE(kept.count(suffix)) << "settings.db" << suffix << " was not moved";
+    const auto said = lines();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].starts_with("Saved settings: " + file().string() +
+                                    " is not a usable settings database (" + GetParam().why))
+        << said[0];
+    EXPECT_TRUE(
+        said[0].ends_with("; moved it to " + aside[0].string() + " and starting with fresh settings."))
+        << said[0];
+
+    s.setInt("Cash", 5);
+    EXPECT_EQ(launch().getInt("Cash"), 5);
+    EXPECT_TRUE(lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsFaults, UnusableFile, ::testing::ValuesIn(kUnusable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cardgame::testing
