@@ -39,6 +39,7 @@ void PrintTo(const Unusable& u, std::ostream* os) {
 
 class UnusableFile : public SettingsFileTest, public ::testing::WithParamInterface<Unusable> {
   public:
+    using SettingsFileTest::dataDir;
     using SettingsFileTest::file;
     using SettingsFileTest::savedBefore;
 };
@@ -52,6 +53,31 @@ const Unusable kUnusable[] = {
          ASSERT_EQ(firstRow(t.file(), "PRAGMA quick_check"), "ok") << "the quick check passes this file";
      },
      "integrity check: row not in PRIMARY KEY order"},
+    {"DamagedWithItsLogBeside",
+     [](UnusableFile& t) {
+         // A crash leaves the last commit in the log, and a page of the file itself is damaged.
+         t.savedBefore({{"Cash", 100}});
+         const fs::path scratch = t.dataDir() / "scratch" / "settings.db";
+         fs::create_directories(scratch.parent_path());
+         fs::copy_file(t.file(), scratch);
+         long long page = 0;
+         {
+             RawDatabase raw(scratch);
+             raw.exec("CREATE TABLE filler (n INTEGER); INSERT INTO filler VALUES (1), (2), (3)");
+             page = raw.scalar("SELECT rootpage FROM sqlite_schema WHERE name = 'filler'");
+             raw.exec("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint = 0");
+             raw.exec("UPDATE settings SET value = 200 WHERE key = 'Cash'");
+             fs::copy_file(scratch, t.file(), fs::copy_options::overwrite_existing);
+             fs::copy_file(fs::path(scratch.string() + "-wal"), t.file("-wal"));
+         }
+         fs::remove_all(scratch.parent_path());
+         std::string bytes = fileBytes(t.file());
+         ASSERT_GE(bytes.size(), static_cast<size_t>(page) * 4096);
+         std::fill_n(bytes.begin() + (page - 1) * 4096, 4096, '\xA5');
+         writeBytes(t.file(), bytes);
+         ASSERT_GT(fs::file_size(t.file("-wal")), 0u);
+     },
+     "database disk image is malformed"},
 };
 
 // Moved aside as it was found (the file and its log, byte for byte), the message says why, and play
