@@ -192,6 +192,12 @@ SettingsDatabase::Attempt SettingsDatabase::classify(sqlite3* db, int rc, std::s
 SettingsDatabase::Attempt SettingsDatabase::checkIntegrity(sqlite3* db, std::string& reason) {
     sqlite3_stmt* check = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    // This statement fails with a plain error only for what is in the file: a schema in a format this
+    // SQLite does not know, or one it cannot read.
+    if ((rc & 0xff) == SQLITE_ERROR) {
+        reason = "it cannot be read: " + errorOf(db, rc);
+        return Attempt::Damaged;
+    }
     if (rc != SQLITE_OK) return classify(db, rc, reason);
     std::string verdict;
     while ((rc = sqlite3_step(check)) == SQLITE_ROW)
@@ -211,9 +217,19 @@ SettingsDatabase::Attempt SettingsDatabase::checkIntegrity(sqlite3* db, std::str
 // writes, which is kept from folding the log in until the file is known to be sound).
 SettingsDatabase::Attempt SettingsDatabase::inspect(std::string& reason, bool& checked) {
     checked = false;
+    // SQLite opens a file of a newer write version read-only without a word, and one of a newer read
+    // version not at all; either way the file is not one this game can keep its settings in.
+    const auto format = fileFormat(file_);
+    if (format)
+        for (const auto& [version, can] :
+             {std::pair{format->readVersion, "read"}, {format->writeVersion, "write"}})
+            if (version != 1 && version != 2) {
+                reason = "it is in a newer file format (" + std::string(can) + " version " +
+                         std::to_string(version) + "), which this game cannot " + can;
+                return Attempt::Damaged;
+            }
     // A file in write-ahead-log mode with no log beside it is open nowhere: read it as it lies, so
     // that not even an empty log and its index are made beside it. Otherwise through SQLite's locks.
-    const auto format = fileFormat(file_);
     const bool asItLies =
         format && format->readVersion == 2 && !std::filesystem::exists(withSuffix(file_, "-wal"));
     const std::string uri = "file:" + uriPath(file_) + (asItLies ? "?immutable=1" : "?mode=ro");

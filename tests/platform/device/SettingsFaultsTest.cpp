@@ -44,7 +44,21 @@ class UnusableFile : public SettingsFileTest, public ::testing::WithParamInterfa
     using SettingsFileTest::savedBefore;
 };
 
+// A settings file as a clean quit leaves it, with one byte of its header changed.
+void headerByte(UnusableFile& t, size_t offset, char value) {
+    t.savedBefore({{"Cash", 100}});
+    std::string bytes = fileBytes(t.file());
+    bytes[offset] = value;
+    writeBytes(t.file(), bytes);
+}
+
 const Unusable kUnusable[] = {
+    {"UnsupportedFileFormat", [](UnusableFile& t) { headerByte(t, 47, 5); },  // schema format 5
+     "it cannot be read: unsupported file format"},
+    {"NewerWriteVersion", [](UnusableFile& t) { headerByte(t, 18, 3); },
+     "it is in a newer file format (write version 3), which this game cannot write"},
+    {"NewerReadVersion", [](UnusableFile& t) { headerByte(t, 19, 3); },
+     "it is in a newer file format (read version 3), which this game cannot read"},
     {"RowsOutOfKeyOrder",
      [](UnusableFile& t) {
          t.savedBefore({{"Cash", 100}, {"Day", 3}});
