@@ -13,6 +13,7 @@
 #include <limits>
 #include <thread>
 
+#include "platform/device/FileKind.h"
 #include "platform/device/WalCheckpointer.h"
 
 namespace cardgame {
@@ -256,6 +257,14 @@ SettingsDatabase::Attempt SettingsDatabase::inspect(std::string& reason, bool& c
 SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
     const auto classify = [&](int rc) { return SettingsDatabase::classify(db_, rc, reason); };
     loaded_.clear();
+    // Reading a FIFO would wait for a writer; a FIFO, like anything else that is not a file, can still
+    // be renamed, so it is moved aside as a damaged file is.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (const auto kind = nonRegularKind(withSuffix(file_, suffix))) {
+            reason = (*suffix ? "its " + std::string(suffix) + " file is " : std::string("it is ")) + *kind +
+                     ", not a regular file";
+            return Attempt::Damaged;
+        }
     bool checked = false;
     if (std::filesystem::exists(file_))
         if (const Attempt seen = inspect(reason, checked); seen != Attempt::Ready) return seen;

@@ -11,6 +11,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/ContentError.h"
 #include "platform/device/DataDirectory.h"
+#include "platform/device/FileKind.h"
 #include "platform/scene/Runtime.h"
 
 namespace cardgame {
@@ -82,6 +83,12 @@ void checkSdkKey(const std::string& key, const std::string& file, const std::str
                                std::to_string(key.size()) + " characters; it is not shown)");
 }
 
+// Opening a FIFO (or a device) to read it would wait for a writer, for ever if none comes.
+void refuseIfNotAFile(const std::filesystem::path& path) {
+    if (const auto kind = nonRegularKind(path))
+        throw ContentError(path.string(), "file", "is " + *kind + ", not a regular file");
+}
+
 }  // namespace
 
 ServiceSettings::ServiceSettings(Runtime& runtime) {
@@ -109,6 +116,7 @@ bool ServiceSettings::isSdkKey(const std::string& key) {
 
 void ServiceSettings::applyFile(const std::filesystem::path& path, bool optional) {
     const std::string file = path.string();
+    refuseIfNotAFile(path);
     std::ifstream in(path);
     if (!in) {
         if (optional && !std::filesystem::exists(path)) return;

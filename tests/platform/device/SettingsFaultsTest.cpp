@@ -2,6 +2,7 @@
 // nothing the player saved is dropped, misread or overwritten, and the player is told what happened.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -53,6 +54,16 @@ void headerByte(UnusableFile& t, size_t offset, char value) {
 }
 
 const Unusable kUnusable[] = {
+    {"AFifo", [](UnusableFile& t) { ASSERT_EQ(::mkfifo(t.file().c_str(), 0600), 0); },
+     "it is a FIFO, not a regular file"},
+    {"ADirectory", [](UnusableFile& t) { fs::create_directory(t.file()); },
+     "it is a directory, not a regular file"},
+    {"AFifoForItsLog",
+     [](UnusableFile& t) {
+         t.savedBefore({{"Cash", 100}});
+         ASSERT_EQ(::mkfifo(t.file("-wal").c_str(), 0600), 0);
+     },
+     "its -wal file is a FIFO, not a regular file"},
     {"UnsupportedFileFormat", [](UnusableFile& t) { headerByte(t, 47, 5); },  // schema format 5
      "it cannot be read: unsupported file format"},
     {"NewerWriteVersion", [](UnusableFile& t) { headerByte(t, 18, 3); },
