@@ -1,19 +1,16 @@
 #include "platform/device/SettingsDatabase.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <stdio.h>
 
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <thread>
 
 #include "platform/device/FileKind.h"
+#include "platform/device/MoveAside.h"
 #include "platform/device/WalCheckpointer.h"
 
 namespace cardgame {
@@ -50,27 +47,6 @@ bool isBusy(int rc) {
 std::string errorOf(sqlite3* db, int rc) {
     if (db && sqlite3_errcode(db) == rc) return sqlite3_errmsg(db);
     return sqlite3_errstr(rc);
-}
-
-std::string timestamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Renames without ever replacing what is already at `to`.
-bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot refuse for us; check first (a race with another launch is not a concern here).
-    if (std::filesystem::exists(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 long long scalar(sqlite3* db, const char* sql) {
@@ -159,7 +135,7 @@ SettingsDatabase::SettingsDatabase(std::filesystem::path file)
         }
         if (round == 1) break;
         std::string why;
-        const auto aside = moveAside(why);
+        const auto aside = moveAside(file_, why);
         if (!aside) {
             problems_.push_back(where + " is not a usable settings database (" + reason +
                                 ") and could not be moved aside (" + why +
@@ -399,30 +375,6 @@ bool SettingsDatabase::readOnlyFallback() {
         if (ok) return true;
     }
     return false;
-}
-
-std::optional<std::filesystem::path> SettingsDatabase::moveAside(std::string& reason) {
-    const std::string base = file_.string() + ".broken-" + timestamp();
-    std::filesystem::path aside;
-    for (int n = 1;; ++n) {
-        aside = n == 1 ? base : base + "-" + std::to_string(n);
-        if (renameNoReplace(file_, aside)) break;
-        if (errno != EEXIST || n == 100) {
-            reason = std::strerror(errno);
-            return std::nullopt;
-        }
-    }
-    // The log, its index and the journal belong to the moved file and go with it as they are; a stale
-    // log left beside a fresh file would be replayed into it.
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const auto part = withSuffix(file_, suffix);
-        if (std::filesystem::exists(part) && !renameNoReplace(part, withSuffix(aside, suffix))) {
-            reason = "moved the file to " + aside.string() + " but not its " + suffix +
-                     " file: " + std::strerror(errno);
-            return std::nullopt;
-        }
-    }
-    return aside;
 }
 
 void SettingsDatabase::closeConnection() {

@@ -82,7 +82,6 @@ class SettingsDatabase {
     Attempt load(sqlite3* db, std::string& reason);
     bool prepareStatements(std::string& reason);
     WriteResult writeTransaction(bool wipe, const std::vector<Change>& changes);
-    std::optional<std::filesystem::path> moveAside(std::string& reason);
     void closeConnection();
     static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "SettingsFiles.h"
 
@@ -143,6 +146,140 @@ TEST_P(UnusableFile, IsMovedAsideAsFoundAndPlayStartsFresh) {
 
 INSTANTIATE_TEST_SUITE_P(SettingsFaults, UnusableFile, ::testing::ValuesIn(kUnusable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- another process holds the file to the end of a run ----
+
+class LockedToTheEnd : public SettingsFileTest {
+  protected:
+    fs::path pendingFile() const { return dataDir() / "settings.pending.db"; }
+
+    // One run, as a script that sets keys and ends, while `other` holds the write lock from before it
+    // starts to after it ends. Returns what the run said.
+    std::vector<std::string> runLocked(RawDatabase& other, const std::function<void(SavedSettings&)>& play) {
+        EXPECT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        RuntimeOptions options;
+        options.dataDir = dataDir();
+        Runtime run(options);
+        play(run.service<SavedSettings>());
+        run.runFrames(2);
+        run.quit();
+        // The end of a run writes too (a component's deactivation): that is kept as well.
+        run.service<SavedSettings>().setInt("Start", 0);
+        return settingsLines(run.log());
+    }
+};
+
+TEST_F(LockedToTheEnd, TheChangesAreKeptBesideTheFileAndTheNextLaunchWritesThem) {
+    savedBefore({{"Cash", 1}, {"Day", 2}, {"Gone", 9}, {"Other", 4}});
+    RawDatabase other(file());
+    const auto said = runLocked(other, [](SavedSettings& s) {
+        s.setInt("Cash", 2);
+        s.setInt("Day", 3);
+        s.deleteKey("Gone");
+        s.setInt("Energy", 10);
+        s.setInt("Other", 5);
+    });
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(),
+              "Saved settings: " + file().string() +
+                  " is still locked by another process after waiting 3 s; the 5 changes it could "
+                  "not write are kept in " +
+                  pendingFile().string() + " and written at the next launch.");
+    EXPECT_EQ(other.value("Cash"), 1);
+    ASSERT_TRUE(fs::exists(pendingFile()));
+    // The program that held the lock wrote one of the keys too, after the run had changed it.
+    ASSERT_EQ(other.exec("UPDATE settings SET value = 7 WHERE key = 'Other'; COMMIT"), SQLITE_OK);
+
+    SavedSettings& s = launch();
+    EXPECT_EQ(lines(),
+              std::vector<std::string>{"Saved settings: writing the 6 changes an earlier run kept in " +
+                                       pendingFile().string() +
+                                       " (another program has written 1 of their keys since; its "
+                                       "newer value stays)."});
+    EXPECT_FALSE(fs::exists(pendingFile()));
+    const std::pair<const char*, std::optional<long long>> expected[] = {
+        {"Cash", 2}, {"Day", 3}, {"Gone", std::nullopt}, {"Energy", 10}, {"Other", 7}, {"Start", 0},
+    };
+    for (const auto& [key, value] : expected) {
+        EXPECT_EQ(s.hasKey(key) ? std::optional<long long>(s.getInt(key)) : std::nullopt, value) << key;
+        EXPECT_EQ(other.value(key), value) << key << " in the file";
+    }
+    launch();
+    EXPECT_TRUE(lines().empty());
+}
+
+// The game waits a while at quit: a lock let go in that time costs nothing.
+TEST_F(LockedToTheEnd, ALockLetGoWhileTheQuitWaitsIsWaitedFor) {
+    savedBefore({{"Cash", 1}});
+    RawDatabase other(file());
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    {
+        RuntimeOptions options;
+        options.dataDir = dataDir();
+        Runtime run(options);
+        run.service<SavedSettings>().setInt("Cash", 2);
+        run.frame();
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other.exec("COMMIT");
+        });
+        run.quit();
+        letGo.join();
+        EXPECT_EQ(other.value("Cash"), 2);
+        EXPECT_TRUE(settingsLines(run.log()).empty());
+    }
+    EXPECT_FALSE(fs::exists(pendingFile()));
+}
+
+// The changes wait in their file for as long as no launch can write them.
+TEST_F(LockedToTheEnd, KeptChangesWaitWhileTheFileIsLockedAtTheNextLaunch) {
+    savedBefore({{"Cash", 1}});
+    {
+        RawDatabase other(file());
+        runLocked(other, [](SavedSettings& s) { s.setInt("Cash", 2); });
+        other.exec("COMMIT");
+    }
+    const std::string kept = fileBytes(pendingFile());
+    {
+        RawDatabase other(file());
+        ASSERT_EQ(other.exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT"), SQLITE_OK);
+        launch();
+        ASSERT_EQ(lines().size(), 2u);
+        EXPECT_EQ(lines()[1], "Saved settings: " + pendingFile().string() +
+                                  " holds changes an earlier run could not write; they stay there for a "
+                                  "launch that can write " +
+                                  file().string() + ".");
+        world.relaunch();  // ends the run while the file is still held
+    }
+    EXPECT_EQ(fileBytes(pendingFile()), kept);
+    EXPECT_EQ(launch().getInt("Cash"), 2);
+    EXPECT_FALSE(fs::exists(pendingFile()));
+}
+
+// A file at that name that is not one the game wrote is moved aside, and the settings load as usual.
+TEST_F(LockedToTheEnd, AnUnusableFileOfKeptChangesIsMovedAside) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"file is not a database", [](const fs::path& f) { writeBytes(f, std::string(4096, 'x')); }},
+        {"it is a FIFO, not a regular file",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+    };
+    savedBefore({{"Cash", 1}});
+    for (const auto& [why, make] : cases) {
+        SCOPED_TRACE(why);
+        world.relaunch();
+        make(pendingFile());
+        SavedSettings& s = launch();
+        EXPECT_EQ(s.getInt("Cash"), 1);
+        const auto aside = movedAside("settings.pending.db");
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(lines(),
+                  std::vector<std::string>{"Saved settings: " + pendingFile().string() +
+                                           " should hold changes an earlier run could not write, but "
+                                           "it cannot be used (" +
+                                           why + "); moved it to " + aside.back().string() + "."});
+        EXPECT_FALSE(fs::exists(fs::symlink_status(pendingFile())));
+    }
+}
 
 }  // namespace
 }  // namespace cardgame::testing
