@@ -19,6 +19,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AdView.h"
+#include "platform/services/HttpClient.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -215,8 +216,10 @@ void Records::append(const Records& more) {
 // ---- a run ----
 
 void prepareRun(Runtime& runtime, const std::string& probeUrl) {
-    // Never the real network: a script's probe gets what its `probe` lines say.
+    // Never the real network: a script's probe gets what its `probe` lines say, from the runner's
+    // own server on this machine, in the frame after it asked, as every run of the script does.
     runtime.service<ServiceSettings>().probe.url = probeUrl;
+    runtime.service<HttpClient>().setLockstep(true);
 }
 
 // ---- saved settings ----

@@ -8,6 +8,8 @@
 #include "platform/device/LinkOpener.h"
 #include "platform/device/Reachability.h"
 #include "platform/device/ScreenOrientation.h"
+#include "core/Prefs.h"
+#include "platform/core/Saturating.h"
 #include "platform/scene/Singleton.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -163,8 +165,9 @@ void GameManager::onApplicationQuit() {
 void GameManager::AddCash(int amount) {
     play(CheckOutFx);
     if (auto fly = AnimateCash::ins(runtime())) fly->ShowCash();
-    writeSetting(runtime(), keys::Cash, readSetting(runtime(), keys::Cash) + amount);
-    writeSetting(runtime(), keys::EarnedCash, readSetting(runtime(), keys::EarnedCash) + amount);
+    writeSetting(runtime(), keys::Cash, saturatingAdd(readSetting(runtime(), keys::Cash), amount));
+    writeSetting(runtime(), keys::EarnedCash,
+                 saturatingAdd(readSetting(runtime(), keys::EarnedCash), amount));
     CashStatus();
 }
 
@@ -172,14 +175,14 @@ void GameManager::ReduceCash(int amount) {
     if (TotalCash < amount)
         runtime().log().write("Amount greter than cash available");
     else
-        writeSetting(runtime(), keys::Cash, readSetting(runtime(), keys::Cash) - amount);
+        writeSetting(runtime(), keys::Cash, saturatingSub(readSetting(runtime(), keys::Cash), amount));
     CashStatus();
 }
 
 void GameManager::UpdateEnergy(int ene) {
     play(CheckOutFx);
     if (auto fly = AnimateCash::ins(runtime())) fly->ShowEnergy();
-    writeSetting(runtime(), keys::Energy, readSetting(runtime(), keys::Energy) + ene);
+    writeSetting(runtime(), keys::Energy, saturatingAdd(readSetting(runtime(), keys::Energy), ene));
     EnergyStatus();
 }
 
@@ -207,7 +210,7 @@ void GameManager::StoreBarStatus(int c) {
 
 void GameManager::UpdateStoreLevelBar() {
     if (readSetting(runtime(), keys::Start) == 1) {
-        writeSetting(runtime(), keys::StoreLevel, readSetting(runtime(), keys::StoreLevel) + 1);
+        writeSetting(runtime(), keys::StoreLevel, saturatingAdd(readSetting(runtime(), keys::StoreLevel), 1));
         play(LevelUPFx);
         if (levelUpPanel) levelUpPanel->setActive(true);
     }
@@ -239,7 +242,7 @@ std::string GameManager::dayText(int day) {
 }
 
 void GameManager::UpdateDay() {
-    writeSetting(runtime(), keys::Day, readSetting(runtime(), keys::Day) + 1);
+    writeSetting(runtime(), keys::Day, saturatingAdd(readSetting(runtime(), keys::Day), 1));
     DayStatus();
 }
 

@@ -5,6 +5,7 @@
 #include "ads/Ads_Manager.h"
 #include "ads/Show_InterstitialAd.h"
 #include "core/Prefs.h"
+#include "platform/core/Saturating.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/Reachability.h"
 #include "platform/device/ScreenOrientation.h"
@@ -125,12 +126,12 @@ const SettingKey& GameManager_Nuts::seriesKey() const {
 
 std::string GameManager_Nuts::templatePath() const {
     return std::string(isCube ? "Levels_Cube/Level " : "Levels/Level ") +
-           std::to_string(readSetting(runtime(), seriesKey()) + 1);
+           std::to_string(saturatingAdd(readSetting(runtime(), seriesKey()), 1));
 }
 
 std::string GameManager_Nuts::levelLabel(int levelNo) {
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", levelNo + 1);
+    std::snprintf(digits, sizeof digits, "%02d", saturatingAdd(levelNo, 1));
     return std::string("LEVEL ") + digits;
 }
 
@@ -171,7 +172,7 @@ void GameManager_Nuts::ObjectsSetting() {
     if (isCube) return;
     const int levelNo = readSetting(runtime(), keys::LevelNo);
     if (levelNo == 0 || levelNo % 5 != 0) return;
-    const int next = readSetting(runtime(), keys::NutNo) + 1;
+    const int next = saturatingAdd(readSetting(runtime(), keys::NutNo), 1);
     writeSetting(runtime(), keys::NutNo, next >= kNutModels ? 0 : next);
 }
 
@@ -241,8 +242,8 @@ Routine GameManager_Nuts::WinSequence(double t) {
 }
 
 void GameManager_Nuts::AddPlayerPrefValue() {
-    writeSetting(runtime(), seriesKey(), readSetting(runtime(), seriesKey()) + 1);
-    writeSetting(runtime(), keys::LevelNo, readSetting(runtime(), keys::LevelNo) + 1);
+    writeSetting(runtime(), seriesKey(), saturatingAdd(readSetting(runtime(), seriesKey()), 1));
+    writeSetting(runtime(), keys::LevelNo, saturatingAdd(readSetting(runtime(), keys::LevelNo), 1));
 }
 
 void GameManager_Nuts::NextLevel() {
@@ -260,8 +261,8 @@ void GameManager_Nuts::SkipLevel() {
 }
 
 void GameManager_Nuts::RetryGame() {
-    writeSetting(runtime(), seriesKey(), readSetting(runtime(), seriesKey()) - 1);
-    writeSetting(runtime(), keys::LevelNo, readSetting(runtime(), keys::LevelNo) - 1);
+    writeSetting(runtime(), seriesKey(), saturatingSub(readSetting(runtime(), seriesKey()), 1));
+    writeSetting(runtime(), keys::LevelNo, saturatingSub(readSetting(runtime(), keys::LevelNo), 1));
     GenerateLevel();
     ShowIngame();
 }

@@ -29,6 +29,7 @@ class AnalyticsHandlerTest : public ::testing::Test {
     explicit AnalyticsHandlerTest(bool online = true) : world(reachable(online)) {
         world->service<ServiceSettings>().probe.url = server.url();
         world->service<HttpClient>().setTimeouts({1.0, 0.3});
+        world->service<HttpClient>().setLockstep(true);  // the server is on this machine
     }
 
     AnalyticsHandler& create() {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "ads/Ads_Manager.h"
 #include "core/Prefs.h"
 #include "platform/audio/AudioService.h"
@@ -225,6 +228,49 @@ TEST(GameManager, TheAdvertOverlayComesEvery92SecondsAndAnInterstitialOnlyWhenIt
             runTo(start + 92.1);
             EXPECT_FALSE(overlay.activeSelf()) << "for 2 s";
             EXPECT_EQ(sdk.showing() && sdk.showing()->format == AdFormat::Interstitial, c.shown);
+        }
+    }
+}
+
+// Saved values come from a file anyone can edit: the sums on them stop at the int limits, where they
+// used to wrap round (and "Day 2147483647" was followed by "Day -2147483648").
+TEST(GameManager, SumsOnSavedValuesStopAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const SettingKey*, int>> saved;
+        std::function<void(GameManager&)> act;
+        const SettingKey* key;
+        int after;
+        Ref<Text> GameManager::*widget;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"cash", {{&keys::Cash, kMax - 5}}, [](GameManager& m) { m.AddCash(10); }, &keys::Cash, kMax,
+         &GameManager::CashTxt, "$ 2147483647.00"},
+        // The entry takes 200 off for a level first, so the sum overflows with 300.
+        {"earned cash: the bar still takes its 200", {{&keys::EarnedCash, kMax - 5}},
+         [](GameManager& m) { m.AddCash(300); }, &keys::EarnedCash, kMax - 200, nullptr, nullptr},
+        {"cash spent by a negative amount", {{&keys::Cash, kMax - 5}}, [](GameManager& m) { m.ReduceCash(-10); },
+         &keys::Cash, kMax, &GameManager::CashTxt, "$ 2147483647.00"},
+        {"energy", {{&keys::Energy, kMax - 5}}, [](GameManager& m) { m.UpdateEnergy(10); }, &keys::Energy, kMax,
+         &GameManager::energyTxt, "2147483647"},
+        {"store level",
+         {{&keys::StoreLevel, kMax}, {&keys::EarnedCash, 150}, {&keys::Start, 1}},
+         [](GameManager& m) { m.AddCash(100); }, &keys::StoreLevel, kMax, &GameManager::StoreLevelCounter,
+         "Store Level 2147483647"},
+        {"day", {{&keys::Day, kMax}}, [](GameManager& m) { m.UpdateDay(); }, &keys::Day, kMax,
+         &GameManager::DayTxt, "Day 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store store(c.saved);
+        store.world.frames(1);
+        c.act(*store.manager);
+        store.world.run(1.2);
+        EXPECT_EQ(store.setting(*c.key), c.after);
+        if (c.widget) {
+            EXPECT_EQ((store.manager->*c.widget)->text, c.shown);
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "PuzzleScreen.h"
 #include "ads/Ads_Manager.h"
 #include "ads/Show_InterstitialAd.h"
@@ -329,6 +332,61 @@ TEST(GameManager_Nuts, TheRestartVideoToastsWithoutChangingTheScreen) {
     EXPECT_EQ(screen.world->service<ToastService>().shown()[0].text, "NO INTERNET CONNECTION!");
     EXPECT_EQ(screen.player(), before);
     EXPECT_TRUE(screen.shown(screen.manager->InGameScr));
+}
+
+// Saved values come from a file anyone can edit: the counters stop at the int limits, where they used
+// to wrap round.
+TEST(GameManager_Nuts, CountersOnSavedValuesStopAtTheIntLimits) {
+    static constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const SettingKey*, int>> saved;
+        std::function<void(PuzzleScreen&)> act;
+        std::function<void(PuzzleScreen&)> check;
+    };
+    const Case cases[] = {
+        {"levels passed, and their label", {{&keys::LevelNo, kMax}},
+         [](PuzzleScreen& s) {
+             s.manager->LevelComplete();
+             s.world.run(4.2);
+             s.manager->NextLevel();
+         },
+         [](PuzzleScreen& s) {
+             EXPECT_EQ(s.setting(keys::LevelNo), kMax);
+             EXPECT_EQ(s.manager->levelText->text, "LEVEL 2147483647");
+         }},
+        {"the series key: a skip at the limit starts the cycle over", {},
+         [](PuzzleScreen& s) {
+             writeSetting(s.world.runtime(), keys::Level, kMax);
+             s.manager->SkipLevel();
+         },
+         [](PuzzleScreen& s) { EXPECT_EQ(s.setting(keys::Level), 2); }},
+        {"a retry at the bottom", {{&keys::Level, kMin}, {&keys::LevelNo, kMin}},
+         [](PuzzleScreen& s) { s.manager->RetryGame(); },
+         [](PuzzleScreen& s) {
+             EXPECT_EQ(s.setting(keys::Level), kMin);
+             EXPECT_EQ(s.setting(keys::LevelNo), kMin);
+             EXPECT_EQ(s.manager->levelText->text, "LEVEL -2147483647");
+         }},
+        {"the nut style", {{&keys::NutNo, kMax}, {&keys::LevelNo, 5}}, [](PuzzleScreen&) {},
+         [](PuzzleScreen& s) { EXPECT_EQ(s.setting(keys::NutNo), 0); }},
+        {"the template of a key at the limit, with no cycle to reset it", {},
+         [](PuzzleScreen& s) {
+             s.manager->total = 0;
+             writeSetting(s.world.runtime(), keys::Level, kMax);
+             s.manager->RestartGame();
+         },
+         [](PuzzleScreen& s) {
+             EXPECT_TRUE(s.world->log().contains("No level template at Levels/Level 2147483647"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PuzzleScreen screen(false, c.saved);
+        c.act(screen);
+        screen.world.frames(1);
+        c.check(screen);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/device/PendingChangesFile.h"
+
 namespace cardgame {
 
 class Runtime;
@@ -21,7 +23,9 @@ class SettingsDatabase;
 // touches the disk except `commit`, which writes every change since the last one in one transaction.
 // The frame commits at its end; pausing and quitting commit at once; so a crash loses at most the
 // writes of the frame it happened in. A file that cannot be used is reported once in the debug log
-// (and on stderr) and play goes on in memory. Frame thread only.
+// (and on stderr) and play goes on in memory. While another process holds the file the changes wait
+// in memory; if it still holds it after a few seconds' wait at quit, they are kept in a file of their
+// own beside it, which the next launch writes in and removes. Frame thread only.
 class SavedSettings {
   public:
     explicit SavedSettings(Runtime& runtime);
@@ -55,6 +59,7 @@ class SavedSettings {
         int value = 0;
         bool present = false;  // false: deleted, waiting for the commit that removes the row
         bool dirty = false;
+        std::optional<int> stored;  // what the file holds, as this run last read or wrote it
     };
     // Lets lookups by string_view find std::string keys without building a string.
     struct KeyHash {
@@ -65,6 +70,12 @@ class SavedSettings {
 
     void markDirty(Map::value_type& item);
     void write(int waitMilliseconds);
+    // Quit, and the end of the run: the last commit, which waits a while for another process's lock,
+    // and keeps what it still cannot write beside the file.
+    void finish();
+    void keepPending();
+    void takePending();
+    void dropPendingFile();
     void report(const std::string& line);
 
     Runtime& runtime_;
@@ -74,6 +85,10 @@ class SavedSettings {
     std::vector<Map::value_type*> dirty_;
     bool wipePending_ = false;
     bool lockReported_ = false;
+    std::optional<PendingChangesFile> pendingFile_;
+    bool pendingFileHeld_ =
+        false;                 // it holds changes that are pending here too: removed once they are written
+    bool keptAtQuit_ = false;  // the quit has waited once and kept them: no second wait
     std::optional<std::chrono::steady_clock::time_point> busySince_;  // first refused commit in a row
 };
 

@@ -1,17 +1,16 @@
 #include "platform/device/SettingsDatabase.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <stdio.h>
 
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <ctime>
+#include <fstream>
 #include <limits>
 #include <thread>
 
+#include "platform/device/FileKind.h"
+#include "platform/device/MoveAside.h"
 #include "platform/device/WalCheckpointer.h"
 
 namespace cardgame {
@@ -50,27 +49,6 @@ std::string errorOf(sqlite3* db, int rc) {
     return sqlite3_errstr(rc);
 }
 
-std::string timestamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Renames without ever replacing what is already at `to`.
-bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot refuse for us; check first (a race with another launch is not a concern here).
-    if (std::filesystem::exists(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
 long long scalar(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     long long out = -1;
@@ -99,6 +77,20 @@ std::string uriPath(const std::filesystem::path& file) {
 
 std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
     return std::filesystem::path(file.string() + suffix);
+}
+
+// The two bytes of a database's header that say which programs may read and write it (1: with a
+// rollback journal, 2: with a write-ahead log). Nullopt when the file does not start as a database does.
+struct FileFormat {
+    int writeVersion = 0;
+    int readVersion = 0;
+};
+std::optional<FileFormat> fileFormat(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[100];
+    if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return std::nullopt;
+    return FileFormat{static_cast<unsigned char>(header[18]), static_cast<unsigned char>(header[19])};
 }
 
 }  // namespace
@@ -143,7 +135,7 @@ SettingsDatabase::SettingsDatabase(std::filesystem::path file)
         }
         if (round == 1) break;
         std::string why;
-        const auto aside = moveAside(why);
+        const auto aside = moveAside(file_, why);
         if (!aside) {
             problems_.push_back(where + " is not a usable settings database (" + reason +
                                 ") and could not be moved aside (" + why +
@@ -165,33 +157,104 @@ SettingsDatabase::~SettingsDatabase() {
     closeConnection();
 }
 
-SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
-    const auto classify = [&](int rc) {
-        reason = errorOf(db_, rc);
-        if (isDamage(rc)) return Attempt::Damaged;
-        if (isBusy(rc)) return Attempt::Busy;
-        return Attempt::Unwritable;
-    };
-    loaded_.clear();
-    int rc = sqlite3_open_v2(file_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) return classify(rc);
-    sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+SettingsDatabase::Attempt SettingsDatabase::classify(sqlite3* db, int rc, std::string& reason) {
+    reason = errorOf(db, rc);
+    if (isDamage(rc)) return Attempt::Damaged;
+    if (isBusy(rc)) return Attempt::Busy;
+    return Attempt::Unwritable;
+}
 
-    // Nothing is changed in the file until it is known to be ours: sound, and either empty or holding
-    // a settings table of our shape.
+// The full check, since the quick one passes a table whose rows are out of key order (a key that is
+// there and reads as never written); on a file of this size both cost the same.
+SettingsDatabase::Attempt SettingsDatabase::checkIntegrity(sqlite3* db, std::string& reason) {
     sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) return classify(rc);
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    // This statement fails with a plain error only for what is in the file: a schema in a format this
+    // SQLite does not know, or one it cannot read.
+    if ((rc & 0xff) == SQLITE_ERROR) {
+        reason = "it cannot be read: " + errorOf(db, rc);
+        return Attempt::Damaged;
+    }
+    if (rc != SQLITE_OK) return classify(db, rc, reason);
     std::string verdict;
     while ((rc = sqlite3_step(check)) == SQLITE_ROW)
         if (verdict.empty()) verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     sqlite3_finalize(check);
-    if (rc != SQLITE_DONE) return classify(rc);
+    if (rc != SQLITE_DONE) return classify(db, rc, reason);
     if (verdict != "ok") {
         reason = "integrity check: " + verdict;
         return Attempt::Damaged;
     }
+    return Attempt::Ready;
+}
+
+// Checks the file before anything opens it for writing: a connection that can write folds the log
+// into the file when it closes, so a damaged file would no longer be the file as it was found. Ready
+// with `checked` false when it cannot be read this way (the check is then made on the connection that
+// writes, which is kept from folding the log in until the file is known to be sound).
+SettingsDatabase::Attempt SettingsDatabase::inspect(std::string& reason, bool& checked) {
+    checked = false;
+    // SQLite opens a file of a newer write version read-only without a word, and one of a newer read
+    // version not at all; either way the file is not one this game can keep its settings in.
+    const auto format = fileFormat(file_);
+    if (format)
+        for (const auto& [version, can] :
+             {std::pair{format->readVersion, "read"}, {format->writeVersion, "write"}})
+            if (version != 1 && version != 2) {
+                reason = "it is in a newer file format (" + std::string(can) + " version " +
+                         std::to_string(version) + "), which this game cannot " + can;
+                return Attempt::Damaged;
+            }
+    // A file in write-ahead-log mode with no log beside it is open nowhere: read it as it lies, so
+    // that not even an empty log and its index are made beside it. Otherwise through SQLite's locks.
+    const bool asItLies =
+        format && format->readVersion == 2 && !std::filesystem::exists(withSuffix(file_, "-wal"));
+    const std::string uri = "file:" + uriPath(file_) + (asItLies ? "?immutable=1" : "?mode=ro");
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(uri.c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    Attempt result;
+    if (rc == SQLITE_OK) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_busy_timeout(db, kOpenBusyMilliseconds);
+        result = checkIntegrity(db, reason);
+    } else {
+        result = classify(db, rc, reason);
+    }
+    sqlite3_close_v2(db);
+    if (result == Attempt::Unwritable) {
+        reason.clear();
+        return Attempt::Ready;
+    }
+    checked = result == Attempt::Ready;
+    return result;
+}
+
+SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
+    const auto classify = [&](int rc) { return SettingsDatabase::classify(db_, rc, reason); };
+    loaded_.clear();
+    // Reading a FIFO would wait for a writer; a FIFO, like anything else that is not a file, can still
+    // be renamed, so it is moved aside as a damaged file is.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (const auto kind = nonRegularKind(withSuffix(file_, suffix))) {
+            reason = (*suffix ? "its " + std::string(suffix) + " file is " : std::string("it is ")) + *kind +
+                     ", not a regular file";
+            return Attempt::Damaged;
+        }
+    bool checked = false;
+    if (std::filesystem::exists(file_))
+        if (const Attempt seen = inspect(reason, checked); seen != Attempt::Ready) return seen;
+    int rc = sqlite3_open_v2(file_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return classify(rc);
+    // Until the file is known to be ours, closing leaves its log as it is.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+
+    // Nothing is changed in the file until it is known to be ours: sound, and either empty or holding
+    // a settings table of our shape.
+    if (!checked)
+        if (const Attempt sound = checkIntegrity(db_, reason); sound != Attempt::Ready) return sound;
     const long long tables = scalar(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'");
     const bool hasTable =
         scalar(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'") == 1;
@@ -237,6 +300,8 @@ SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
     sqlite3_busy_timeout(db_, 0);
     // Replaces the automatic checkpoint's hook: it only counts pages and wakes the worker.
     sqlite3_wal_hook(db_, &SettingsDatabase::onWalCommit, this);
+    // Ours from now on: closing folds the log back in, so a quit leaves one file.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Attempt::Ready;
 }
 
@@ -310,32 +375,6 @@ bool SettingsDatabase::readOnlyFallback() {
         if (ok) return true;
     }
     return false;
-}
-
-std::optional<std::filesystem::path> SettingsDatabase::moveAside(std::string& reason) {
-    const std::string base = file_.string() + ".broken-" + timestamp();
-    std::filesystem::path aside;
-    for (int n = 1;; ++n) {
-        aside = n == 1 ? base : base + "-" + std::to_string(n);
-        if (renameNoReplace(file_, aside)) break;
-        if (errno != EEXIST || n == 100) {
-            reason = std::strerror(errno);
-            return std::nullopt;
-        }
-    }
-    // The log and journal belong to the moved file; a stale log left beside a fresh file would be
-    // replayed into it. The shared-memory index is rebuilt from the log, so it can go.
-    for (const char* suffix : {"-wal", "-journal"}) {
-        const auto part = withSuffix(file_, suffix);
-        if (std::filesystem::exists(part) && !renameNoReplace(part, withSuffix(aside, suffix))) {
-            reason = "moved the file to " + aside.string() + " but not its " + suffix +
-                     " file: " + std::strerror(errno);
-            return std::nullopt;
-        }
-    }
-    std::error_code ignored;
-    std::filesystem::remove(withSuffix(file_, "-shm"), ignored);
-    return aside;
 }
 
 void SettingsDatabase::closeConnection() {

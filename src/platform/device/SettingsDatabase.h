@@ -17,8 +17,9 @@ namespace cardgame {
 class WalCheckpointer;
 
 // The settings table in one SQLite file, used by the frame thread. Opening never throws for a problem
-// with the file: a file that is not a sound settings database is moved aside (with a timestamp in its
-// name) and replaced by a fresh one; a file that cannot be written is read if it can be and left alone.
+// with the file: a file that is not a sound settings database is moved aside as it was found, with its
+// log (a timestamp in their names), and replaced by a fresh one; a file that cannot be written is read
+// if it can be and left alone.
 // Every problem is described in `problems()`, one line each, for the caller to report.
 class SettingsDatabase {
   public:
@@ -74,11 +75,13 @@ class SettingsDatabase {
     enum class Attempt { Ready, Damaged, Busy, Unwritable };
 
     Attempt attempt(std::string& reason);
+    Attempt inspect(std::string& reason, bool& checked);
+    static Attempt checkIntegrity(sqlite3* db, std::string& reason);
+    static Attempt classify(sqlite3* db, int rc, std::string& reason);
     bool readOnlyFallback();
     Attempt load(sqlite3* db, std::string& reason);
     bool prepareStatements(std::string& reason);
     WriteResult writeTransaction(bool wipe, const std::vector<Change>& changes);
-    std::optional<std::filesystem::path> moveAside(std::string& reason);
     void closeConnection();
     static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
 

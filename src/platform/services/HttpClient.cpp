@@ -14,10 +14,6 @@ namespace cardgame {
 
 namespace {
 
-size_t discardBody(char*, size_t size, size_t count, void*) {
-    return size * count;
-}
-
 long milliseconds(double seconds) {
     return static_cast<long>(std::llround(seconds * 1000));
 }
@@ -29,7 +25,27 @@ CURLM* multiOf(void* multi) {
 struct Transfer {
     CURL* easy = nullptr;
     char errors[CURL_ERROR_SIZE] = {};
+    bool stopped = false;  // ended here on purpose, once the final answer's status was in
 };
+
+// Ends the transfer at the blank line after the final answer's head. An interim answer (1xx) is not
+// the final one; a redirect may be followed, and libcurl skips its body then.
+size_t onHeader(char* line, size_t size, size_t count, void* context) {
+    auto& transfer = *static_cast<Transfer*>(context);
+    const size_t length = size * count;
+    if (length > 2 || (length > 0 && line[0] != '\r' && line[0] != '\n')) return length;
+    long code = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
+    if (code < 200 || (code >= 300 && code < 400)) return length;
+    transfer.stopped = true;
+    return 0;  // anything but `length` ends the transfer
+}
+
+// A body byte that comes all the same (a redirect that is not followed) ends it too.
+size_t onBody(char*, size_t, size_t, void* context) {
+    static_cast<Transfer*>(context)->stopped = true;
+    return 0;
+}
 
 }  // namespace
 
@@ -37,7 +53,7 @@ HttpClient::HttpClient(Runtime& runtime) : runtime_(runtime) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     const ProbeSettings& settings = runtime_.service<ServiceSettings>().probe;
     timeouts_ = {settings.connectTimeoutSeconds, settings.totalTimeoutSeconds};
-    // Headless runs settle each frame's requests in the next frame, before its posted work.
+    // In lockstep, a headless frame settles the requests of the frames before it, before its posted work.
     if (runtime_.options().headless)
         runtime_.hooks().plug(FrameSlot::HttpSettle, [this] { waitForEarlierFrames(); });
 }
@@ -56,6 +72,11 @@ HttpClient::~HttpClient() {
 void HttpClient::setTimeouts(const HttpTimeouts& timeouts) {
     std::lock_guard lock(mutex_);
     timeouts_ = timeouts;
+}
+
+void HttpClient::setLockstep(bool on) {
+    std::lock_guard lock(mutex_);
+    lockstep_ = on;
 }
 
 HttpTimeouts HttpClient::timeouts() const {
@@ -99,6 +120,7 @@ void HttpClient::finish(const Request& request, const HttpResult& result) {
 void HttpClient::waitForEarlierFrames() {
     const uint64_t frame = runtime_.clock().frameCount();
     std::unique_lock lock(mutex_);
+    if (!lockstep_) return;
     // Never longer than any request may take, with a margin for the worker to hand it back.
     const auto limit =
         std::chrono::milliseconds(milliseconds(timeouts_.connectSeconds + timeouts_.totalSeconds + 5));
@@ -134,7 +156,10 @@ void HttpClient::work() {
             curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.timeouts.connectSeconds));
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(request.timeouts.totalSeconds));
             curl_easy_setopt(easy, CURLOPT_USERAGENT, "cardgame/0.1");
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discardBody);
+            curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+            curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
             curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errors);
             curl_multi_add_handle(multi, easy);
             active.emplace(easy, std::make_pair(std::move(request), std::move(transfer)));
@@ -150,7 +175,7 @@ void HttpClient::work() {
             auto it = active.find(easy);
             HttpResult result;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.responseCode);
-            if (code != CURLE_OK) {
+            if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && it->second.second->stopped)) {
                 result.networkError = true;
                 result.error =
                     it->second.second->errors[0] ? it->second.second->errors : curl_easy_strerror(code);

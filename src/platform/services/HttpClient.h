@@ -30,11 +30,15 @@ struct HttpTimeouts {
 };
 
 // HTTP GET requests sent off the frame thread (libcurl on one worker thread of the client's own);
-// each completion is handed back to the frame with Runtime::post. The response body is read and
-// dropped. In headless runs a request started in one frame completes in the next frame's posted
-// work, however fast the network, so runs stay repeatable: the frame waits for it (at most its
-// time-outs). With reachability forced off no request leaves the machine: each ends at once with a
-// network error.
+// each completion is handed back to the frame with Runtime::post, in the first frame after it
+// finished: no frame waits for the network. A request asks only for the final answer's status: the
+// transfer ends as soon as that answer's head is in, and no body is downloaded. With reachability
+// forced off no request leaves the machine: each ends at once with a network error.
+//
+// Headless runs that must repeat exactly (tests, the scenario runner), against a server on this
+// machine that answers at once, turn on lockstep: a request started in one frame then completes in
+// the next frame's posted work, however fast the server, because that frame waits for it (at most
+// its time-outs). Never for a server elsewhere: a slow one would hold every frame that long.
 class HttpClient {
   public:
     explicit HttpClient(Runtime& runtime);
@@ -44,6 +48,8 @@ class HttpClient {
 
     void setTimeouts(const HttpTimeouts& timeouts);
     HttpTimeouts timeouts() const;
+    // Headless runs only; off unless turned on.
+    void setLockstep(bool on);
 
     // Only http and https addresses are fetched; anything else ends with a network error.
     void get(const std::string& url, std::function<void(const HttpResult&)> done);
@@ -66,6 +72,7 @@ class HttpClient {
     mutable std::mutex mutex_;
     std::condition_variable finished_;
     HttpTimeouts timeouts_;
+    bool lockstep_ = false;
     std::deque<Request> queued_;
     std::multiset<uint64_t> outstandingFrames_;
     bool stopping_ = false;

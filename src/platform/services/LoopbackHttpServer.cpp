@@ -8,6 +8,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -54,13 +55,17 @@ int listenOnLoopback(uint16_t& port) {
     return fd;
 }
 
-void sendAll(int fd, const std::string& data) {
+bool sendAll(int fd, const char* data, size_t size) {
     size_t sent = 0;
-    while (sent < data.size()) {
-        const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
+    while (sent < size) {
+        const ssize_t n = ::send(fd, data + sent, size - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
         sent += static_cast<size_t>(n);
     }
+    return true;
+}
+bool sendAll(int fd, const std::string& data) {
+    return sendAll(fd, data.data(), data.size());
 }
 
 }  // namespace
@@ -134,11 +139,31 @@ void LoopbackHttpServer::handle(int connection) {
     }
     if (redirect_ != 0 && head.starts_with("GET /redirect ")) {
         sendAll(connection, "HTTP/1.1 " + std::to_string(redirect_.load()) + " " + reason(redirect_) +
-                                "\r\nLocation: " + url("/") + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                                "\r\nLocation: " + url("/") +
+                                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         return;
     }
-    sendAll(connection, "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
-                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    const uint64_t bodyBytes = bodyBytes_;
+    bodySent_ = 0;
+    if (!sendAll(connection, "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
+                                 "\r\nContent-Length: " + std::to_string(bodyBytes) +
+                                 "\r\nConnection: close\r\n\r\n") ||
+        bodyBytes == 0)
+        return;
+    // The stall ends early when the server is stopped or the client hangs up.
+    if (bodyStallMs_ > 0) {
+        pollfd ends[2] = {{wake_[0], POLLIN, 0}, {connection, POLLRDHUP, 0}};
+        if (::poll(ends, 2, bodyStallMs_) > 0) return;
+    }
+    static const std::string chunk(64 * 1024, '0');
+    for (uint64_t sent = 0; sent < bodyBytes;) {
+        pollfd wake{wake_[0], POLLIN, 0};
+        if (::poll(&wake, 1, 0) > 0) return;
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(chunk.size(), bodyBytes - sent));
+        if (!sendAll(connection, chunk.data(), n)) return;
+        sent += n;
+        bodySent_ = sent;
+    }
 }
 
 }  // namespace cardgame

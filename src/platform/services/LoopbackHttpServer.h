@@ -9,8 +9,9 @@ namespace cardgame {
 
 // A tiny HTTP server on 127.0.0.1 at a free port, for the scenario runner's connectivity probe and for
 // tests: it answers every request with one status, optionally after a delay (a slow server), or with a
-// redirect to another of its paths, or resets every connection while it is down. It listens on
-// loopback only and serves one connection at a time on its own thread.
+// redirect to another of its paths, or resets every connection while it is down; its answers may
+// carry a body of any length, sent after a stall. It listens on loopback only and serves one
+// connection at a time on its own thread.
 class LoopbackHttpServer {
 public:
     // Starts listening at once; throws std::runtime_error when no loopback socket can be had.
@@ -30,6 +31,14 @@ public:
     // Requests for "/redirect" are sent to "/" with this status (301, 302, ...); 0 turns it off.
     void redirect(int status) { redirect_ = status; }
     int requests() const { return requests_; }
+    // Answers carry a body of this many bytes (declared in their head), sent `stallSeconds` after the
+    // head; the sending stops when the client hangs up. 0 bytes: no body.
+    void body(uint64_t bytes, double stallSeconds = 0) {
+        bodyBytes_ = bytes;
+        bodyStallMs_ = static_cast<int>(stallSeconds * 1000);
+    }
+    // Body bytes the last answer got out before it ended.
+    uint64_t bodyBytesSent() const { return bodySent_; }
 
     // An address where nothing listens, so connecting is refused.
     static std::string refusingUrl();
@@ -45,6 +54,9 @@ private:
     std::atomic<int> delayMs_{0};
     std::atomic<int> redirect_{0};
     std::atomic<int> requests_{0};
+    std::atomic<uint64_t> bodyBytes_{0};
+    std::atomic<int> bodyStallMs_{0};
+    std::atomic<uint64_t> bodySent_{0};
     std::thread thread_;
 };
 

@@ -8,16 +8,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DebugLog.h"
+#include "platform/device/SavedSettings.h"
+#include "support/World.h"
 
 namespace cardgame::testing {
 
@@ -100,5 +107,81 @@ inline std::string inChild(const std::function<void(std::ostream& out)>& body) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text += "\n(child did not exit cleanly)";
     return text;
 }
+
+// The first row of a query on a file that nothing has open, read as it lies: no lock is taken and no
+// log or index is made beside it. Or the error SQLite gives.
+inline std::string firstRow(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string out;
+    const std::string uri = "file:" + file.string() + "?immutable=1";
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+        out = sqlite3_errmsg(db);
+    } else if (const int rc = sqlite3_step(s); rc == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(s, 0);
+        out = text ? reinterpret_cast<const char*>(text) : "NULL";
+    } else {
+        out = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return out;
+}
+
+// One data directory and the launches over it, for tests of what the saved settings make of the
+// files they find there. The world's first run has not opened its settings yet.
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    std::filesystem::path dataDir() const { return world.dataDir(); }
+    std::filesystem::path file(const std::string& suffix = "") const {
+        return dataDir() / ("settings.db" + suffix);
+    }
+
+    // The file as an earlier launch that quit cleanly leaves it.
+    void savedBefore(std::initializer_list<std::pair<const char*, int>> values) {
+        RuntimeOptions options;
+        options.dataDir = dataDir();
+        Runtime runtime(options);
+        for (const auto& [key, value] : values) runtime.service<SavedSettings>().setInt(key, value);
+    }
+
+    // Quits the current run and starts another over the same directory; its settings are opened.
+    SavedSettings& launch() {
+        world.relaunch();
+        return settings();
+    }
+    SavedSettings& settings() { return world->service<SavedSettings>(); }
+    std::vector<std::string> lines() { return settingsLines(world->log()); }
+
+    // The settings file and its companions as they lie: each name with its bytes, or with "<fifo>",
+    // "<directory>" and so on for what is not a regular file.
+    std::map<std::string, std::string> asFound(const std::string& name = "settings.db") const {
+        std::map<std::string, std::string> out;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const auto path = dataDir() / (name + suffix);
+            const auto status = std::filesystem::symlink_status(path);
+            if (status.type() == std::filesystem::file_type::not_found) continue;
+            out[suffix] = status.type() == std::filesystem::file_type::regular     ? fileBytes(path)
+                          : status.type() == std::filesystem::file_type::fifo      ? "<fifo>"
+                          : status.type() == std::filesystem::file_type::directory ? "<directory>"
+                                                                                   : "<other>";
+        }
+        return out;
+    }
+
+    // Names moved aside from `name` ("settings.db.broken-YYYYmmdd-HHMMSS", "-2" and so on), sorted.
+    std::vector<std::filesystem::path> movedAside(const std::string& name = "settings.db") const {
+        std::vector<std::filesystem::path> out;
+        const std::regex pattern(std::regex_replace(name, std::regex(R"(\.)"), R"(\.)") +
+                                 R"(\.broken-\d{8}-\d{6}(-\d+)?)");
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
+            if (std::regex_match(entry.path().filename().string(), pattern)) out.push_back(entry.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    World world;
+};
 
 }  // namespace cardgame::testing

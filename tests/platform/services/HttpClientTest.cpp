@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
-#include "platform/services/LoopbackHttpServer.h"
 #include "platform/device/Reachability.h"
+#include "platform/services/LoopbackHttpServer.h"
 #include "support/World.h"
 
 namespace cardgame {
@@ -24,8 +26,11 @@ struct Answer {
     long code;
 };
 
+// Against the loopback server, in lockstep: each completion comes in the frame after its request.
 class HttpClientTest : public ::testing::Test {
   protected:
+    HttpClientTest() { world->service<HttpClient>().setLockstep(true); }
+
     std::optional<HttpResult> fetch(const std::string& url) {
         std::optional<HttpResult> got;
         world->service<HttpClient>().get(url, [&](const HttpResult& r) { got = r; });
@@ -67,6 +72,31 @@ TEST_F(HttpClientTest, EachKindOfAnswerEndsAsItShould) {
     EXPECT_EQ(refused->responseCode, 0);
 }
 
+// Only the status counts: the transfer ends with the head, whatever follows it.
+TEST_F(HttpClientTest, NoBodyIsDownloaded) {
+    world->service<HttpClient>().setTimeouts({1.0, 1.0});
+    struct Case {
+        const char* what;
+        uint64_t body;
+        double stall;
+    };
+    const Case cases[] = {
+        {"a body of a gigabyte", uint64_t{1} << 30, 0},
+        {"a body that comes long after the head", 100, 5.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.body(c.body, c.stall);
+        const auto got = fetch(server.url());
+        ASSERT_TRUE(got);
+        EXPECT_FALSE(got->networkError) << got->error;
+        EXPECT_EQ(got->responseCode, 200);
+        EXPECT_TRUE(got->error.empty()) << got->error;
+        // What the sockets' buffers held when the client hung up, no more.
+        EXPECT_LT(server.bodyBytesSent(), uint64_t{64} << 20);
+    }
+}
+
 TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched) {
     const auto got = fetch("file:///etc/hostname");
     ASSERT_TRUE(got);
@@ -96,7 +126,27 @@ class Requester : public Component {
     }
 };
 
-TEST_F(HttpClientTest, HeadlessRunsDeliverInTheNextFrameEvenFromASlowServer) {
+// Without lockstep a headless frame never waits: the answer comes on a later frame, when it comes.
+TEST_F(HttpClientTest, ASlowServerHoldsNoHeadlessFrame) {
+    HttpClient& http = world->service<HttpClient>();
+    http.setLockstep(false);
+    server.delay(2.0);
+    std::optional<HttpResult> got;
+    http.get(server.url(), [&](const HttpResult& r) { got = r; });
+    world.frames(3);
+    EXPECT_FALSE(got) << "the frames waited for the server";
+    EXPECT_EQ(http.inFlight(), 1u);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!got && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        world.frames(1);
+    }
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->responseCode, 200);
+    EXPECT_EQ(http.inFlight(), 0u);
+}
+
+TEST_F(HttpClientTest, HeadlessRunsInLockstepDeliverInTheNextFrameEvenFromASlowServer) {
     server.delay(0.3);
     Requester& requester = world.object().addComponent<Requester>();
     requester.url = server.url();

@@ -1,6 +1,7 @@
 #include "platform/services/ServiceSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -107,6 +108,19 @@ TEST(ServiceSettings, AMissingRequiredValueIsNamed) {
         FAIL();
     } catch (const ContentError& e) {
         EXPECT_EQ(e.place(), "mediation.adUnits.banner");
+    }
+}
+
+// A FIFO where the file should be would stop the launch for ever, waiting for someone to write to it.
+TEST(ServiceSettings, SomethingThatIsNotAFileInTheDataDirectoryIsRefused) {
+    testing::World world;
+    const auto path = world.dataDir() / ServiceSettings::kFileName;
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    try {
+        world->service<ServiceSettings>();
+        FAIL() << "a FIFO was read";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), path.string() + ": file: is a FIFO, not a regular file");
     }
 }
 
