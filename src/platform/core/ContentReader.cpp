@@ -230,8 +230,16 @@ ContentNode ContentReader::parse(std::string_view text, const std::string& file)
     } catch (const ContentNode::Json::parse_error& e) {
         throw ContentError(file, lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1), "is not valid JSON");
     } catch (const ContentNode::Json::exception& e) {
-        // A number too large for a double (1e999) is refused while parsing, without a place.
-        throw ContentError(file, "file", std::string("holds a value that cannot be read: ") + e.what());
+        // A number too large for a double (1e999) is refused while parsing, without a place: find it.
+        const std::string what = e.what();
+        const size_t open = what.find('\''), close = what.rfind('\'');
+        if (open != std::string::npos && close > open) {
+            const std::string number = what.substr(open + 1, close - open - 1);
+            if (const size_t at = text.find(number); !number.empty() && at != std::string_view::npos)
+                throw ContentError(file, lineAndColumn(text, at),
+                                   "the number " + number + " is too large to read");
+        }
+        throw ContentError(file, "file", "holds a value that cannot be read (" + what + ")");
     }
     return from(std::move(document), file);
 }

@@ -84,8 +84,8 @@ TEST(ContentReader, BrokenOrMissingFilesAreNamed) {
               "x.json: line 3, column 8: is not valid JSON");
     EXPECT_EQ(messageOf([] { ContentReader::load("/nonexistent/cardgame/y.json"); }),
               "/nonexistent/cardgame/y.json: file: cannot be opened");
-    const std::string huge = messageOf([] { ContentReader::parse(R"({"a": 1e999})", "h.json"); });
-    EXPECT_TRUE(huge.starts_with("h.json: file: holds a value that cannot be read")) << huge;
+    EXPECT_EQ(messageOf([] { ContentReader::parse("{\n  \"a\": 1e999\n}", "h.json"); }),
+              "h.json: line 2, column 8: the number 1e999 is too large to read");
     // Whole numbers beyond the int range do not wrap into it.
     EXPECT_EQ(
         messageOf([] { (void)ContentReader::parse(R"({"k": 4294967296})", "k.json").integer("k", 0, 63); }),
