@@ -46,6 +46,8 @@ TEST(LevelTemplate, RejectsMalformedFilesNamingThePlace) {
         {"negative time", [](json& j) { j["animUpTime"] = -1; }, "animUpTime"},
         {"clearStack above stacks", [](json& j) { j["clearStack"] = 3; }, "clearStack"},
         {"fractional capacity", [](json& j) { j["stacks"][0]["capacity"] = 4.5; }, "stacks[0].capacity"},
+        {"piece kind past the int range", [](json& j) { j["stacks"][0]["pieces"][0] = 4294967296LL; },
+         "stacks[0].pieces[0]"},
     };
     for (const auto& c : cases) {
         json j = valid();
@@ -57,6 +59,13 @@ TEST(LevelTemplate, RejectsMalformedFilesNamingThePlace) {
             EXPECT_EQ(e.file(), "Level 9.json") << c.what;
             EXPECT_EQ(e.place(), c.place) << c.what << ": " << e.what();
         }
+    }
+    // A number no double holds is named where it stands.
+    try {
+        parseLevelTemplate(R"({"nutsCount": 1e999})", "Level 9.json");
+        ADD_FAILURE() << "1e999 was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.place(), "line 1, column 15") << e.what();
     }
 }
 
