@@ -2,9 +2,14 @@
 
 #include "scenes/store/Adverts.h"
 #include "scenes/store/CashFlyIn.h"
+#include "scenes/store/Deliveries.h"
+#include "scenes/store/Furniture.h"
 #include "scenes/store/Hud.h"
+#include "scenes/store/Interaction.h"
+#include "scenes/store/NameBoard.h"
 #include "scenes/store/Player.h"
 #include "scenes/store/Room.h"
+#include "scenes/store/Shelves.h"
 #include "scenes/store/StoreContext.h"
 
 namespace cardgame {
@@ -17,13 +22,19 @@ namespace cardgame {
 // fly-in comes last, over everything.
 void buildStoreScene(Runtime& runtime) {
     const StoreContent content = loadStoreContent();
-    StoreContext store = createStoreContext(runtime, content);  // the manager, the canvas and the HUD
+    // The manager, the run's catalogue, the interaction controller, the canvas and the HUD.
+    StoreContext store = createStoreContext(runtime, content);
 
-    buildRoom(store);       // floor, walls, door and street; the sun and the sky
-    buildPlayer(store);     // body, eye camera, touch stick and look area
-    buildHud(store);        // counters, buttons; settings, shop, level-up and loading panels
-    buildAdverts(store);    // watch-video buttons, the bank screen, the advert-loading overlay
-    buildCashFlyIn(store);  // the cash and energy fly-in layer
+    buildRoom(store);         // floor, walls, door and street; the sun and the sky; the room's looks
+    buildShelves(store);      // shelves with their slots, price labels, shopping points, opening stock
+    buildFurniture(store);    // the order desk, the checkout counter, the bin
+    buildDeliveries(store);   // the boxes waiting at the delivery point
+    buildPlayer(store);       // body, eye camera, touch stick and look area
+    buildHud(store);          // counters, buttons; settings, shop, level-up and loading panels
+    buildInteraction(store);  // crosshair, the aim's action buttons, the full-slot notice
+    buildNameBoard(store);    // the name board over the door, its button and the name panel
+    buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
+    buildCashFlyIn(store);    // the cash and energy fly-in layer
 }
 
 }  // namespace cardgame

@@ -51,19 +51,31 @@ Text& UiKit::text(std::string name, GameObject& parent, Vec2 anchor, Vec2 positi
     return text;
 }
 
-Button& UiKit::button(std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
-                      std::string label, Component& target, std::string operation, Vec4 colour) {
-    GameObject& object = node(std::move(name), parent, anchor, position, size);
+namespace {
+
+// A coloured button with a centred label and no action yet.
+Button& labelledButton(UiKit& ui, std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
+                       std::string label, Vec4 colour) {
+    GameObject& object = ui.node(std::move(name), parent, anchor, position, size);
     object.addComponent<Image>().colour = colour;
     Button& button = object.addComponent<Button>();
-    button.onClick.bind(target, std::move(operation));
-    GameObject& labelObject = fill("Label", object);
+    GameObject& labelObject = ui.fill("Label", object);
     Text& text = labelObject.addComponent<Text>();
     text.text = std::move(label);
     text.fontSize = std::min(40.0f, size.y * 0.45f);
     text.alignment = TextAlign::MiddleCenter;
     text.colour = {1, 1, 1, 1};
     text.raycastTarget = false;
+    return button;
+}
+
+}  // namespace
+
+Button& UiKit::button(std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
+                      std::string label, Component& target, std::string operation, Vec4 colour) {
+    Button& button =
+        labelledButton(*this, std::move(name), parent, anchor, position, size, std::move(label), colour);
+    button.onClick.bind(target, std::move(operation));
     return button;
 }
 
@@ -84,6 +96,13 @@ Button& UiKit::button(std::string name, GameObject& parent, const WidgetSpec& sp
                       std::string operation) {
     Button& made = button(std::move(name), parent, spec.anchor, spec.position, spec.size, spec.text, target,
                           std::move(operation), spec.colour);
+    if (!spec.sprite.empty()) made.gameObject().getComponent<Image>()->sprite = spec.sprite;
+    return made;
+}
+
+Button& UiKit::button(std::string name, GameObject& parent, const WidgetSpec& spec) {
+    Button& made = labelledButton(*this, std::move(name), parent, spec.anchor, spec.position, spec.size,
+                                  spec.text, spec.colour);
     if (!spec.sprite.empty()) made.gameObject().getComponent<Image>()->sprite = spec.sprite;
     return made;
 }

@@ -47,6 +47,8 @@ class UiKit {
     Text& text(std::string name, GameObject& parent, const WidgetSpec& spec);
     Button& button(std::string name, GameObject& parent, const WidgetSpec& spec, Component& target,
                    std::string operation);
+    // A button whose action is bound later, by the feature that owns it.
+    Button& button(std::string name, GameObject& parent, const WidgetSpec& spec);
     GameObject& node(std::string name, GameObject& parent, const ContentNode& spec) {
         return node(std::move(name), parent, readWidgetSpec(spec));
     }

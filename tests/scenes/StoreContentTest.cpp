@@ -23,6 +23,16 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(content.hud.buttons["HomeButton"].anchor, Vec2(1, 1));
     EXPECT_EQ(content.adverts.loading.widgets["Label"].text, "Advert loading...");
     EXPECT_TRUE(content.links.privacyPolicy.starts_with("https://"));
+
+    const auto& items = content.catalogue.items;
+    ASSERT_EQ(items.size(), 12u);
+    EXPECT_EQ(items[0].record.ProductName, "Small_Shelf");
+    EXPECT_EQ(items[11].record.ProductName, "Large_Shelf");
+    EXPECT_EQ(items[3].record.Product_Profit, items[3].record.Product_Price - items[3].record.Product_Cost);
+    EXPECT_EQ(content.shelves.kinds[0].name, "Small_Shelf");
+    EXPECT_EQ(content.shelves.placed.size(), 5u);
+    EXPECT_EQ(content.deliveries.opening, (std::vector<int>{1, 2}));
+    EXPECT_EQ(content.nameBoard.text, "Card Market");
 }
 
 // Copies of the shipped files with one fault each: the message names the file, the place and the fault.
@@ -66,6 +76,71 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "6.6"},
         {[](Json&, Json& l) { l[Pointer("/links/moreGames")] = "example.com"; },
          "scenes.json: links.moreGames: must be an http or https address, found \"example.com\""},
+        // The catalogue: identifiers are places, 1 to 10 are boxed card products, the rest shelves.
+        {[](Json& s, Json&) { s[Pointer("/catalogue/products/3/id")] = 4; },
+         "store.json: catalogue.products[3].id: must be 3, the product's place in the list, found 4"},
+        {[](Json& s, Json&) { s[Pointer("/catalogue/products/5/name")] = "Small_Shelf"; },
+         "store.json: catalogue.products[5].name: must name a card product: identifiers 1 to 10 are sold in "
+         "boxes"},
+        {[](Json& s, Json&) { s[Pointer("/catalogue/products/0/name")] = "Ember Crate"; },
+         "store.json: catalogue.products[0].name: must be \"Small_Shelf\" or \"Large_Shelf\": identifier 0 "
+         "and "
+         "those after 10 are shelf furniture"},
+        {[](Json& s, Json&) {
+             auto& list = s[Pointer("/catalogue/products")];
+             list.erase(11);
+             list.erase(10);
+         },
+         "store.json: catalogue.products: must hold 11 to 100 items, found 10"},
+        {[](Json& s, Json&) { s[Pointer("/catalogue/products/2/price")] = 20; },
+         "store.json: catalogue.products[2].price: 20 lies outside the slider's bounds, from 2 to 14"},
+        {[](Json& s, Json&) {
+             s[Pointer("/catalogue/products/2/slider")] = Json::array({9, 3});
+         },
+         "store.json: catalogue.products[2].slider[1]: 3 is outside the range from 9 to 100000"},
+        {[](Json& s, Json&) { s[Pointer("/catalogue/products/4")].erase("perBox"); },
+         "store.json: catalogue.products[4].perBox: is missing"},
+        {[](Json& s, Json&) { s[Pointer("/catalogue/products/11/perBox")] = 1; },
+         "store.json: catalogue.products[11].perBox: is not a key this place can hold"},
+        {[](Json& s, Json&) { s[Pointer("/catalogue/products/2/name")] = "Ember Booster"; },
+         "store.json: catalogue.products[2].name: \"Ember Booster\" names another product already"},
+        // Shelves, their opening stock and the floor plan.
+        {[](Json& s, Json&) {
+             s[Pointer("/shelves/kinds/Small_Shelf/levels")] = Json::array({0.15, 0.3, 0.95});
+         },
+         "store.json: shelves.kinds.Small_Shelf.levels[1]: must be at least 0.39: a unit stands on the board "
+         "below, "
+         "boards from the bottom up"},
+        {[](Json& s, Json&) { s[Pointer("/shelves/kinds/Small_Shelf/columns")] = 8; },
+         "store.json: shelves.kinds.Small_Shelf.columns: 8 units of the catalogue's width do not fit across "
+         "the "
+         "shelf"},
+        {[](Json& s, Json&) { s[Pointer("/shelves/placed/0/kind")] = "Vegie_Shelf"; },
+         "store.json: shelves.placed[0].kind: must be \"Small_Shelf\" or \"Large_Shelf\", found "
+         "\"Vegie_Shelf\""},
+        {[](Json& s, Json&) {
+             s[Pointer("/shelves/placed/0/at")] = Json::array({-12, 0});
+         },
+         "store.json: shelves.placed[0].at: must lie in the shop: x from -10 to 10 and z from -7 to 7"},
+        {[](Json& s, Json&) { s[Pointer("/shelves/stock/0/count")] = 11; },
+         "store.json: shelves.stock[0].count: 11 is outside the range from 1 to 10"},
+        {[](Json& s, Json&) { s[Pointer("/shelves/stock/0/product")] = 11; },
+         "store.json: shelves.stock[0].product: 11 is outside the range from 1 to 10"},
+        {[](Json& s, Json&) { s[Pointer("/shelves/stock/1/slot")] = 2; },
+         "store.json: shelves.stock[1].slot: is stocked twice"},
+        {[](Json& s, Json&) { s[Pointer("/deliveries/opening/0")] = 0; },
+         "store.json: deliveries.opening[0]: 0 is outside the range from 1 to 10"},
+        {[](Json& s, Json&) {
+             s[Pointer("/furniture/counter/at")] = Json::array({6, 9});
+         },
+         "store.json: furniture.counter.at: must lie in the shop: x from -10 to 10 and z from -7 to 7"},
+        {[](Json& s, Json&) { s[Pointer("/room/customization/borderColours")].erase(0); },
+         "store.json: room.customization.borderColours: must hold one colour for each wall colour (5), found "
+         "4"},
+        {[](Json& s, Json&) { s[Pointer("/interaction/buttons")].erase("ItemPikBtn"); },
+         "store.json: interaction.buttons.ItemPikBtn: is missing"},
+        {[](Json& s, Json&) { s[Pointer("/nameBoard/text")] = ""; },
+         "store.json: nameBoard.text: must not be empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

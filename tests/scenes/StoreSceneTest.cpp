@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ContentReader.h"
+#include "platform/nav/Navigation.h"
 #include "platform/scene/Camera.h"
 #include "scenes/SceneCatalog.h"
 #include "support/World.h"
@@ -37,6 +38,27 @@ TEST(StoreScene, HasTheManagerWithTwentyNineDistinctCuesTheFlyInAndAMainCamera) 
     EXPECT_TRUE(fly->CashOb && fly->EnergyOb && fly->TargetPos && fly->TargetEnergy);
     EXPECT_TRUE(Camera::main(world.runtime()));
     EXPECT_EQ(manager->CashTxt->text, "$ 0.00");
+}
+
+// Customers walk the floor and the street; shelves, counter, desk and bin stand in their way.
+TEST(StoreScene, TheFloorAndStreetAreWalkedAndTheFurnitureIsWalkedAround) {
+    World world;
+    registerScenes(world.runtime());
+    world->loadSceneNow(2);
+    world.frames(1);
+    const NavMesh* mesh = world->service<Navigation>().mesh();
+    ASSERT_TRUE(mesh);
+    for (const Vec3 open : {Vec3(0, 0, -3), Vec3(0, 0, 6), Vec3(0, 0, 10)}) {
+        const auto on = mesh->snap(open);
+        ASSERT_TRUE(on);
+        EXPECT_LT(glm::length(*on - open), 0.1f) << open.x << " " << open.z;
+    }
+    // The middle of the small shelf before the door, of the counter and of the bin.
+    for (const Vec3 blocked : {Vec3(-3.2f, 0, 2.4f), Vec3(6, 0, 4.2f), Vec3(2.2f, 0, 6.3f)}) {
+        const auto on = mesh->snap(blocked);
+        ASSERT_TRUE(on);
+        EXPECT_GT(glm::length(Vec2(on->x - blocked.x, on->z - blocked.z)), 0.2f) << blocked.x << " " << blocked.z;
+    }
 }
 
 TEST(StoreScene, EveryBuildIndexBuilds) {

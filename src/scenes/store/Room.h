@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/ContentReader.h"
 
 namespace cardgame {
@@ -17,15 +20,24 @@ struct RoomContent {
     float lintelHeight = 0.8f;  // the wall above the door opening
     Vec4 floorColour{1, 1, 1, 1};
     Vec4 wallColour{1, 1, 1, 1};
+    Vec4 borderColour{1, 1, 1, 1};  // the skirting boards along the walls
+    float borderHeight = 0.12f;
     float streetDepth = 8;     // from the front wall outward
     float streetOverhang = 5;  // past each side wall
     Vec4 streetColour{1, 1, 1, 1};
     Vec3 lightAngles{50, -30, 0};  // the directional light's Euler angles, degrees
+    // "customization": what the wall and floor buttons step through. Each wall colour has the
+    // skirting colour of the same place.
+    std::vector<Vec4> wallColours;
+    std::vector<Vec4> borderColours;
+    std::vector<std::string> floorTextures;
 };
 
 RoomContent readRoomContent(const ContentNode& room);
 
-// The floor, the four walls with the door toward the street (+Z), the street, the sun and the sky.
+// The floor (tagged "Floor", the navigation's walkable surface), the four walls (tagged "Wall") with
+// their skirting and the door toward the street (+Z), the street, the sun and the sky, and the
+// room's Customization.
 void buildRoom(StoreContext& store);
 
 }  // namespace cardgame

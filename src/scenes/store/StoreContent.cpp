@@ -19,20 +19,49 @@ void checkStart(const ContentNode& player, const RoomContent& room, const Player
     }
 }
 
+// Furniture stands on the shop's floor.
+void checkInside(const ContentNode& at, Vec2 point, const RoomContent& room) {
+    const float x = room.width / 2, z = room.depth / 2;
+    if (std::abs(point.x) <= x && std::abs(point.y) <= z) return;
+    char limits[112];
+    std::snprintf(limits, sizeof limits, "must lie in the shop: x from %g to %g and z from %g to %g", -x, x,
+                  -z, z);
+    at.fail(limits);
+}
+
+void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
+    const std::vector<ContentNode> placed = storeFile["shelves"].list("placed");
+    for (size_t i = 0; i < placed.size(); ++i) checkInside(placed[i]["at"], c.shelves.placed[i].at, c.room);
+    const ContentNode furniture = storeFile["furniture"];
+    checkInside(furniture["orderDesk"]["at"], c.furniture.orderDesk.at, c.room);
+    checkInside(furniture["counter"]["at"], c.furniture.counter.at, c.room);
+    checkInside(furniture["dustbin"]["at"], c.furniture.dustbin.at, c.room);
+    checkInside(storeFile["deliveries"]["point"], c.deliveries.point, c.room);
+}
+
 }  // namespace
 
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
-    storeFile.allow({"cues", "room", "player", "hud", "adverts"});
+    storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "deliveries", "player",
+                     "hud", "adverts", "interaction", "nameBoard"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
     const ContentNode cues = storeFile.object("cues");
     cues.allow({"seconds"});
     content.cueSeconds = cues.number("seconds", 0.05, 10);
+    content.highlight = readHighlightContent(storeFile.object("highlight"));
+    content.catalogue = readCatalogueContent(storeFile.object("catalogue"));
     content.room = readRoomContent(storeFile.object("room"));
+    content.shelves = readShelvesContent(storeFile.object("shelves"), content.catalogue.unit);
+    content.furniture = readFurnitureContent(storeFile.object("furniture"));
+    content.deliveries = readDeliveriesContent(storeFile.object("deliveries"));
+    checkFloorPlan(storeFile, content);
     content.player = readPlayerContent(storeFile.object("player"));
     checkStart(storeFile["player"], content.room, content.player);
     content.hud = readHudContent(storeFile.object("hud"));
     content.adverts = readAdvertsContent(storeFile.object("adverts"));
+    content.interaction = readInteractionContent(storeFile.object("interaction"));
+    content.nameBoard = readNameBoardContent(storeFile.object("nameBoard"));
     return content;
 }
 

@@ -2,9 +2,16 @@
 
 #include "scenes/SceneLinks.h"
 #include "scenes/store/Adverts.h"
+#include "scenes/store/Catalogue.h"
+#include "scenes/store/Deliveries.h"
+#include "scenes/store/Furniture.h"
+#include "scenes/store/Highlight.h"
 #include "scenes/store/Hud.h"
+#include "scenes/store/Interaction.h"
+#include "scenes/store/NameBoard.h"
 #include "scenes/store/Player.h"
 #include "scenes/store/Room.h"
+#include "scenes/store/Shelves.h"
 
 namespace cardgame {
 
@@ -14,10 +21,17 @@ namespace cardgame {
 struct StoreContent {
     SceneLinks links;
     double cueSeconds = 0.6;  // "cues": the length of each of the manager's sound cues
+    HighlightContent highlight;
+    CatalogueContent catalogue;
     RoomContent room;
+    ShelvesContent shelves;
+    FurnitureContent furniture;
+    DeliveriesContent deliveries;
     PlayerContent player;
     HudContent hud;
     AdvertsContent adverts;
+    InteractionContent interaction;
+    NameBoardContent nameBoard;
 };
 
 inline constexpr const char* kStoreFile = "store.json";

@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/StoreSession.h"
 #include "platform/audio/AudioClips.h"
+#include "store/Catalogue.h"
+#include "store/DetectCollision.h"
 
 namespace cardgame {
 
@@ -30,10 +32,18 @@ StoreContext createStoreContext(Runtime& runtime, const StoreContent& content) {
     createCues(runtime, manager, content.cueSeconds);
     managerObject.addComponent<StoreSession>();
 
+    // A later entry in the same run keeps the run's records, with the prices set in them.
+    Catalogue& catalogue = Catalogue::of(runtime);
+    catalogue.adopt(content.catalogue.items);
+    DetectCollision& detect = runtime.createObject("DetectCollision").addComponent<DetectCollision>();
+    detect.ProductsDetails = catalogue.records();
+    for (const ProductData* record : detect.ProductsDetails)
+        detect.packetsImgs.push_back(record->Product_Img);
+
     UiKit ui(runtime);
     GameObject& canvas = ui.canvas("Canvas", content.hud.canvas);
     GameObject& hud = ui.fill("HUD", canvas);
-    return {runtime, content, ui, manager, canvas, hud};
+    return {runtime, content, ui, manager, catalogue, detect, canvas, hud};
 }
 
 }  // namespace cardgame

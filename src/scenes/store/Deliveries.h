@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/ContentReader.h"
+
+namespace cardgame {
+
+struct StoreContext;
+
+// The "deliveries" section of store.json: the delivery point on the floor, where ordered boxes appear
+// side by side, and the boxes a new store finds waiting there, each full of one card product.
+struct DeliveriesContent {
+    Vec2 point{0};     // x and z of the first box
+    float facing = 0;  // degrees about the vertical; the boxes line up along the point's right
+    float spacing = 0.9f;
+    Vec4 colour{1, 1, 1, 1};
+    std::vector<int> opening;  // product identifiers, one full box each
+};
+
+DeliveriesContent readDeliveriesContent(const ContentNode& deliveries);
+
+// The boxes waiting at the delivery point: each tagged "Box", highlighted by the aim, with its units
+// under its "ProductHolder" and its product's picture on its front.
+void buildDeliveries(StoreContext& store);
+
+}  // namespace cardgame

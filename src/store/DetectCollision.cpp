@@ -1,0 +1,299 @@
+#include "store/DetectCollision.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiRaycaster.h"
+#include "platform/ui/Widget.h"
+#include "store/ClientPos.h"
+#include "store/Placement.h"
+#include "store/SetOutline.h"
+#include "store/Shelf.h"
+
+namespace cardgame {
+
+namespace {
+
+struct DetectCollisionStatics {
+    Ref<DetectCollision> instance;
+};
+
+void show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+void DetectCollision::describe(TypeBuilder<DetectCollision>& t) {
+    t.name("DetectCollision");
+    t.field("gameManager", &DetectCollision::gameManager);
+    t.field("hit", [](const DetectCollision& d) {
+        return d.hit && d.hit->collider ? Ref<GameObject>(&d.hit->gameObject()) : Ref<GameObject>();
+    });
+    t.field("cam", &DetectCollision::cam);
+    t.field("setOutline", &DetectCollision::setOutline);
+    t.field("boardOutline", &DetectCollision::boardOutline);
+    t.field("RayLength", &DetectCollision::RayLength);
+    t.field("isUpdateTitle", &DetectCollision::isUpdateTitle);
+    t.field("StoreNameBtn", &DetectCollision::StoreNameBtn);
+    t.field("NameTxt", &DetectCollision::NameTxt);
+    t.field("NameInputTxt", &DetectCollision::NameInputTxt);
+    t.field("isdetect", &DetectCollision::isdetect);
+    t.field("ispikBox", &DetectCollision::ispikBox);
+    t.field("BoxPikBtn", &DetectCollision::BoxPikBtn);
+    t.field("BoxThrowBtn", &DetectCollision::BoxThrowBtn);
+    t.field("BoxPlaceBtn", &DetectCollision::BoxPlaceBtn);
+    t.field("BoxOpenBtn", &DetectCollision::BoxOpenBtn);
+    t.field("placementNotify", &DetectCollision::placementNotify);
+    t.field("cardBox", &DetectCollision::cardBox);
+    t.field("isItemPik", &DetectCollision::isItemPik);
+    t.field("ItemPikBtn", &DetectCollision::ItemPikBtn);
+    t.field("ItemBox", &DetectCollision::ItemBox);
+    t.field("packetsImgs", &DetectCollision::packetsImgs);
+    t.field("TouchControlls", &DetectCollision::TouchControlls);
+    t.field("inGameScreen", &DetectCollision::inGameScreen);
+    t.field("shelfPikBtn", &DetectCollision::shelfPikBtn);
+    t.field("shelfPlaceBtn", &DetectCollision::shelfPlaceBtn);
+    t.field("shelfRotateBtn", &DetectCollision::shelfRotateBtn);
+    t.field("shelf", &DetectCollision::shelf);
+    t.field("tempPlace", &DetectCollision::tempPlace);
+    t.field("ShekfPikImg", &DetectCollision::ShekfPikImg);
+    t.field("BoxItems", &DetectCollision::BoxItems);
+    t.field("placementColliders", &DetectCollision::placementColliders);
+    t.field("itemcount", &DetectCollision::itemcount);
+    t.field("t", &DetectCollision::t);
+    t.field("setPriceId", &DetectCollision::setPriceId);
+    t.field("ProductsDetails", [](const DetectCollision& d) {
+        std::vector<std::string> names;
+        for (const ProductData* r : d.ProductsDetails) names.push_back(r ? r->ProductName : std::string());
+        return names;
+    });
+    t.field("SetPriceBtn", &DetectCollision::SetPriceBtn);
+    t.field("SetPricePanel", &DetectCollision::SetPricePanel);
+    t.field("clientPos", &DetectCollision::clientPos);
+    t.field("PlayPanel", &DetectCollision::PlayPanel);
+    t.field("isPlayCards", &DetectCollision::isPlayCards);
+    t.field("WallBtn", &DetectCollision::WallBtn);
+    t.field("FloorBtn", &DetectCollision::FloorBtn);
+    t.field("isCustom", &DetectCollision::isCustom);
+    t.operation("FindClientPos", &DetectCollision::FindClientPos);
+    t.operation("SetColliderStatus", &DetectCollision::SetColliderStatus);
+    t.operation("UpdateStoreTitle", &DetectCollision::UpdateStoreTitle);
+    t.operation("IsPointerOverUIObject", &DetectCollision::IsPointerOverUIObject);
+    t.operation("SetUpSelfCollider", &DetectCollision::SetUpSelfCollider);
+}
+
+Ref<DetectCollision> DetectCollision::instance(Runtime& runtime) {
+    return runtime.statics<DetectCollisionStatics>().instance;
+}
+
+void DetectCollision::awake() {
+    auto& statics = runtime().statics<DetectCollisionStatics>();
+    if (!statics.instance) statics.instance = Ref<DetectCollision>(this);
+}
+
+void DetectCollision::start() {
+    gameManager = GameManager::instance(runtime());
+    cam = Camera::main(runtime());
+    isdetect = true;
+    FindClientPos();
+}
+
+void DetectCollision::update() {
+    if (runtime().service<Input>().pointerWentUp()) t = 0;
+    if (isdetect)
+        freeAim();
+    else if (!ispikBox)
+        dropHighlight();
+    // While a box is carried the aim looks for shelf slots and the bin: that comes with the boxes.
+}
+
+std::optional<RaycastHit> DetectCollision::castAim(float length) {
+    if (!cam) return std::nullopt;
+    const Transform& eye = cam->transform();
+    ray = Ray{eye.position(), eye.forward()};
+    return runtime().service<PhysicsWorld>().raycast(ray, length, TriggerHits::Ignore);
+}
+
+void DetectCollision::freeAim() {
+    std::optional<RaycastHit> found = castAim(RayLength);
+    // Nothing within reach (the sky, the far end of the street): everything stays as it was.
+    if (!found) return;
+    hit = found;
+    GameObject& target = found->gameObject();
+    const std::string& tag = target.tag();
+
+    if (const Ref<SetOutline> outline = target.getComponent<SetOutline>()) {
+        highlight(outline);
+        if (tag == kBox) cardBox = Ref<GameObject>(&target);
+        show(BoxPikBtn, tag == kBox);
+        if (tag == kShelf) shelf = target.transform().parent();
+        show(shelfPikBtn, tag == kShelf);
+        // The buttons of the other targets go too, so looking from a product or a wall to a box
+        // never leaves two actions offered at once.
+        aimPriceLable(nullptr);
+        aimItemBox(nullptr);
+        aimAIPlayer(nullptr);
+        aimWallOrFloor(nullptr, nullptr);
+        aimNameBoard(nullptr);
+        return;
+    }
+
+    if (setOutline) {
+        dropHighlight();
+        cardBox = {};
+        shelf = {};
+        show(BoxPikBtn, false);
+        show(shelfPikBtn, false);
+    }
+    resetShelfPikImg(runtime().service<Input>().pointerWentUp(), tag == kPlacement);
+    aimPriceLable(tag == kPriceLable ? &target : nullptr);
+    aimItemBox(tag == kItemBox ? &target : nullptr);
+    aimAIPlayer(tag == kAIPlayer ? &target : nullptr);
+    aimWallOrFloor(tag == kWall ? &target : nullptr, tag == kFloor ? &target : nullptr);
+    aimNameBoard(tag == kNameBoard ? &target : nullptr);
+}
+
+void DetectCollision::highlight(const Ref<SetOutline>& outline) {
+    if (outline != setOutline) {
+        if (setOutline) setOutline->OutlineDisable();
+        setOutline = outline;
+    }
+    setOutline->OutlineEnable();
+}
+
+void DetectCollision::dropHighlight() {
+    if (!setOutline) return;
+    runtime().log().write(setOutline->gameObject().name());
+    setOutline->OutlineDisable();
+    setOutline = {};
+}
+
+void DetectCollision::resetShelfPikImg(bool released, bool onSlot) {
+    if (onSlot && !released) return;
+    if (!onSlot) t = 0;
+    if (!ShekfPikImg) return;
+    ShekfPikImg->setFillAmount(0);
+    show(ShekfPikImg->transform().parent(), false);
+}
+
+// The label's slot is the first child of the label's parent.
+void DetectCollision::aimPriceLable(GameObject* label) {
+    if (!label) {
+        show(SetPriceBtn, false);
+        return;
+    }
+    const Ref<GameObject> owner = label->transform().parent();
+    if (owner && owner->transform().childCount() > 0)
+        if (const Ref<Placement> slot = owner->transform().child(0)->getComponent<Placement>())
+            setPriceId = slot->product_ID;
+    if (!SetPricePanel || !SetPricePanel->activeInHierarchy()) show(SetPriceBtn, true);
+}
+
+void DetectCollision::aimItemBox(GameObject* product) {
+    if (!product) {
+        show(ItemPikBtn, false);
+        if (!isItemPik) ItemBox = {};
+        return;
+    }
+    if (isItemPik) return;
+    ItemBox = Ref<GameObject>(product);
+    show(ItemPikBtn, true);
+}
+
+void DetectCollision::aimAIPlayer(GameObject* player) {
+    if (!player) {
+        isPlayCards = false;
+        show(PlayPanel, false);
+    } else if (!isPlayCards) {
+        isPlayCards = true;
+        show(PlayPanel, true);
+    }
+}
+
+// The wall and floor share `isCustom`: aiming at one shows its button and hides the other's. Both
+// leave before either shows, so a look from the floor to a wall shows the wall's button at once.
+void DetectCollision::aimWallOrFloor(GameObject* wall, GameObject* floor) {
+    if (!wall) {
+        isCustom = false;
+        show(WallBtn, false);
+    }
+    if (!floor) {
+        isCustom = false;
+        show(FloorBtn, false);
+    }
+    if ((wall || floor) && !isCustom) {
+        isCustom = true;
+        show(wall ? WallBtn : FloorBtn, true);
+    }
+}
+
+void DetectCollision::aimNameBoard(GameObject* board) {
+    if (!board) {
+        if (!boardOutline) return;
+        isUpdateTitle = false;
+        boardOutline->Disable();
+        boardOutline = {};
+        show(StoreNameBtn, false);
+        return;
+    }
+    if (isUpdateTitle) return;
+    const Ref<Outline> outline = board->getComponent<Outline>();
+    if (!outline) return;
+    isUpdateTitle = true;
+    boardOutline = outline;
+    boardOutline->Enable();
+    show(StoreNameBtn, true);
+}
+
+void DetectCollision::FindClientPos() {
+    for (const Ref<GameObject>& point : runtime().findAllWithTag(kClientPos)) {
+        const Ref<ClientPos> pos = point->getComponent<ClientPos>();
+        if (!pos || !pos->haveItems) continue;
+        if (std::find(clientPos.begin(), clientPos.end(), point) == clientPos.end())
+            clientPos.push_back(point);
+    }
+}
+
+void DetectCollision::AddCollider(const Ref<Collider>& col) {
+    placementColliders.push_back(col);
+    SetColliderStatus(ispikBox);
+}
+
+void DetectCollision::SetColliderStatus(bool en) {
+    for (const Ref<Collider>& col : placementColliders)
+        if (col) col->setEnabled(en);
+}
+
+// The store name is not saved: each entry to the store shows the board's own text. The field holds
+// at most kStoreNameLimit characters; an entry with nothing but spaces keeps the name the board shows.
+void DetectCollision::UpdateStoreTitle() {
+    if (!NameTxt || !NameInputTxt) return;
+    const std::string name = trimmed(NameInputTxt->text());
+    if (name.empty()) return;
+    NameTxt->setText(name);
+}
+
+bool DetectCollision::IsPointerOverUIObject() {
+    const Vec2 pointer = runtime().service<Input>().pointerPosition();
+    return !runtime().service<UiRaycaster>().raycastAll(pointer).empty();
+}
+
+void DetectCollision::SetUpSelfCollider(bool en) {
+    for (const Ref<Shelf>& each : runtime().findObjectsOfType<Shelf>()) each->SetSelfCollider(en);
+}
+
+ProductData* DetectCollision::productRecord(int id) const {
+    if (id < 0 || id >= static_cast<int>(ProductsDetails.size())) return nullptr;
+    return ProductsDetails[static_cast<size_t>(id)];
+}
+
+}  // namespace cardgame

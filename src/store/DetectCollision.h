@@ -1,0 +1,131 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Outline.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Runtime.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text3D.h"
+#include "store/ProductData.h"
+
+namespace cardgame {
+
+class GameManager;
+class SetOutline;
+
+// The store's interaction controller. Every frame it casts the aim ray from the centre of the view,
+// highlights what the player looks at and shows the action buttons that belong to it. It keeps the
+// registry of shelf-slot colliders (aimable only while a box is carried), the list of shopping points
+// that have held stock, and the store's name board.
+//
+// Three states: free aim (`isdetect`), carrying a box (`ispikBox`), and occupied (neither: carrying a
+// shelf, at the order desk or at the checkout). The carrying aim, the box, product, price and
+// shelf-moving actions come with those features; their buttons are here so the aim can show them.
+class DetectCollision : public Component {
+  public:
+    static constexpr float kRayLength = 4;
+    // The longest store name the board takes, in characters. An empty entry keeps the board's name.
+    static constexpr int kStoreNameLimit = 20;
+
+    // Tags the aim tests.
+    static constexpr const char* kBox = "Box";
+    static constexpr const char* kShelf = "Shelf";
+    static constexpr const char* kPlacement = "Placement";
+    static constexpr const char* kPriceLable = "PriceLable";
+    static constexpr const char* kItemBox = "ItemBox";
+    static constexpr const char* kAIPlayer = "AIPlayer";
+    static constexpr const char* kWall = "Wall";
+    static constexpr const char* kFloor = "Floor";
+    static constexpr const char* kNameBoard = "NameBoard";
+    static constexpr const char* kDustbin = "Dustbin";
+    static constexpr const char* kClientPos = "ClientPos";
+
+    float RayLength = kRayLength;
+    bool isUpdateTitle = false;
+    Ref<GameObject> StoreNameBtn;
+    Ref<Text3D> NameTxt;
+    Ref<InputField> NameInputTxt;
+    bool isdetect = false;
+    bool ispikBox = false;
+    Ref<GameObject> BoxPikBtn, BoxThrowBtn, BoxPlaceBtn, BoxOpenBtn;
+    Ref<GameObject> placementNotify;
+    bool isItemPik = false;
+    Ref<GameObject> ItemPikBtn;
+    Ref<GameObject> ItemBox;  // the product aimed at on a shelf, then the product taken
+    std::vector<Sprite> packetsImgs;
+    Ref<GameObject> TouchControlls;
+    Ref<GameObject> inGameScreen;
+    Ref<GameObject> shelfPikBtn, shelfPlaceBtn, shelfRotateBtn;
+    Ref<Image> ShekfPikImg;
+    std::vector<Ref<GameObject>> BoxItems;  // the opened box's products, first taken first
+    std::vector<Ref<Collider>> placementColliders;
+    int itemcount = 0;
+    float t = 0;
+    std::vector<ProductData*> ProductsDetails;  // the run's records, by product identifier
+    Ref<GameObject> SetPriceBtn, SetPricePanel;
+    std::vector<Ref<GameObject>> clientPos;  // shopping points whose slots have held stock
+    Ref<GameObject> PlayPanel;
+    bool isPlayCards = false;
+    Ref<GameObject> WallBtn, FloorBtn;
+    bool isCustom = false;
+
+    static void describe(TypeBuilder<DetectCollision>& t);
+    // The live instance of this run, or null.
+    static Ref<DetectCollision> instance(Runtime& runtime);
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // Adds the stocked shopping points not yet listed; nothing is ever removed.
+    void FindClientPos();
+    void AddCollider(const Ref<Collider>& col);
+    void SetColliderStatus(bool en);
+    void UpdateStoreTitle();
+    bool IsPointerOverUIObject();
+    // Every shelf's own collider follows `en`, except on shelves that hold products.
+    void SetUpSelfCollider(bool en);
+
+    // The record of a product identifier; null when there is none.
+    ProductData* productRecord(int id) const;
+
+    Ref<SetOutline> currentHighlight() const { return setOutline; }
+    Ref<GameObject> aimedBox() const { return cardBox; }
+    Ref<GameObject> aimedShelf() const { return shelf; }
+    int priceId() const { return setPriceId; }
+
+  private:
+    // The aim ray from the camera's centre, to `length`. Shopping points' triggers never stop it.
+    std::optional<RaycastHit> castAim(float length);
+    void freeAim();
+    void highlight(const Ref<SetOutline>& outline);
+    // Switches the current highlight off and forgets it, naming it in the log.
+    void dropHighlight();
+    // Each takes the object aimed at when it carries the check's tag, or null when the aim is elsewhere.
+    void aimPriceLable(GameObject* label);
+    void aimItemBox(GameObject* product);
+    void aimAIPlayer(GameObject* player);
+    void aimWallOrFloor(GameObject* wall, GameObject* floor);
+    void aimNameBoard(GameObject* board);
+    void resetShelfPikImg(bool released, bool onSlot);
+
+    Ref<GameManager> gameManager;
+    Ray ray;
+    std::optional<RaycastHit> hit;
+    Ref<Camera> cam;
+    Ref<SetOutline> setOutline;
+    Ref<Outline> boardOutline;
+    Ref<GameObject> cardBox;
+    Ref<GameObject> shelf;
+    Ref<GameObject> tempPlace;
+    int setPriceId = 0;
+};
+
+}  // namespace cardgame
