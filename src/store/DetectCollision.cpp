@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Singleton.h"
 #include "platform/ui/UiRaycaster.h"
 #include "platform/ui/Widget.h"
 #include "store/ClientPos.h"
@@ -15,10 +16,6 @@
 namespace cardgame {
 
 namespace {
-
-struct DetectCollisionStatics {
-    Ref<DetectCollision> instance;
-};
 
 void show(const Ref<GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
@@ -92,12 +89,11 @@ void DetectCollision::describe(TypeBuilder<DetectCollision>& t) {
 }
 
 Ref<DetectCollision> DetectCollision::instance(Runtime& runtime) {
-    return runtime.statics<DetectCollisionStatics>().instance;
+    return instanceOf<DetectCollision>(runtime);
 }
 
 void DetectCollision::awake() {
-    auto& statics = runtime().statics<DetectCollisionStatics>();
-    if (!statics.instance) statics.instance = Ref<DetectCollision>(this);
+    claimIfNone(*this);
 }
 
 void DetectCollision::start() {

@@ -9,6 +9,7 @@
 #include "puzzle/GameManager_Nuts.h"
 #include "puzzle/GuageMeter.h"
 #include "puzzle/coinReward.h"
+#include "store/DetectCollision.h"
 #include "support/World.h"
 
 namespace cardgame::testing {
@@ -34,6 +35,7 @@ TEST(PublishedInstances, EachManagerKeepsTheFirstOrTakesOver) {
         caseOf("GameManager", true, &GameManager::instance),
         caseOf("GameManager_Nuts", true, &GameManager_Nuts::instance),
         caseOf("GuageMeter", true, &GuageMeter::instance),
+        caseOf("DetectCollision", true, &DetectCollision::instance),
         caseOf("coinReward", false, &coinReward::instance),
         caseOf("AnimateCash", false, &AnimateCash::ins),
         caseOf("AnalyticsHandler", false, &AnalyticsHandler::instance),

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
+#include "platform/scene/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
 #include "support/World.h"
