@@ -198,6 +198,7 @@ GameObject& Runtime::copyObjects(const GameObject& original, GameObject* parent,
     copy.transform_.localPosition_ = original.transform_.localPosition_;
     copy.transform_.localRotation_ = original.transform_.localRotation_;
     copy.transform_.localScale_ = original.transform_.localScale_;
+    copy.transform_.changed();
     copies[original.handle_.key()] = copy.handle_;
     pairs.emplace_back(&original, &copy);
     for (const GameObject* child : original.transform_.children_) copyObjects(*child, &copy, copies, pairs);

@@ -14,8 +14,32 @@ Mat4 Transform::localMatrix() const {
            glm::scale(Mat4(1), localScale_);
 }
 
+void Transform::changed() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (GameObject* child : children_) child->transform_.changed();
+}
+
+// The same sums as deriving each value from the parent's on every read, so the values do not change.
+void Transform::refreshWorld() const {
+    if (!worldStale_) return;
+    if (parent_) {
+        const Transform& p = parent_->transform_;
+        p.refreshWorld();
+        world_ = p.world_ * localMatrix();
+        worldRotation_ = glm::normalize(p.worldRotation_ * localRotation_);
+        worldScale_ = p.worldScale_ * localScale_;
+    } else {
+        world_ = localMatrix();
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+}
+
 Mat4 Transform::localToWorld() const {
-    return parent_ ? parent_->transform_.localToWorld() * localMatrix() : localMatrix();
+    refreshWorld();
+    return world_;
 }
 
 Vec3 Transform::position() const {
@@ -24,14 +48,17 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& p) {
     localPosition_ = parent_ ? Vec3(glm::inverse(parent_->transform_.localToWorld()) * Vec4(p, 1)) : p;
+    changed();
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->transform_.rotation() * localRotation_) : localRotation_;
+    refreshWorld();
+    return worldRotation_;
 }
 
 void Transform::setRotation(const Quat& q) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->transform_.rotation()) * q) : glm::normalize(q);
+    changed();
 }
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
@@ -39,7 +66,10 @@ void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
     setRotation(q);
 }
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->transform_.lossyScale() * localScale_ : localScale_; }
+Vec3 Transform::lossyScale() const {
+    refreshWorld();
+    return worldScale_;
+}
 
 void Transform::translate(const Vec3& by, Space space) {
     setPosition(position() + (space == Space::Self ? rotation() * by : by));
@@ -94,6 +124,7 @@ void Transform::setParent(GameObject* newParent, bool keepWorld) {
         parent_->transform_.children_.push_back(owner_);
     else
         runtime.addRoot(*owner_);
+    changed();
 
     if (keepWorld) {
         setPosition(worldPosition);
@@ -101,6 +132,7 @@ void Transform::setParent(GameObject* newParent, bool keepWorld) {
         const Vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : Vec3(1);
         for (int i = 0; i < 3; ++i)
             localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : worldScale[i];
+        changed();
     }
     runtime.activeChanged(*owner_, owner_->notifiedActive_);
 }

@@ -13,7 +13,8 @@ class GameObject;
 enum class Space { World, Self };
 
 // Placement of a GameObject in its parent's space, and the hierarchy. World values are derived from
-// the parents on every read; trees are shallow, so nothing is cached.
+// the parents and kept until something above or at this node changes (a change marks the whole
+// subtree), so a read costs one step up the tree at most once per change.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -24,13 +25,25 @@ public:
 
     // Local placement.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        changed();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        changed();
+    }
     Vec3 localEulerAngles() const { return math::toEuler(localRotation_); }
-    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::fromEuler(degrees); }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        localRotation_ = math::fromEuler(degrees);
+        changed();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        changed();
+    }
 
     // World placement.
     Vec3 position() const;
@@ -79,12 +92,22 @@ private:
     friend class Runtime;
     friend class GameObject;
 
+    // Marks this node's world values, and those of everything under it, to be derived again. A node
+    // whose world values are stale has stale descendants, so the walk stops at one already marked.
+    void changed();
+    void refreshWorld() const;
+
     GameObject* owner_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Vec3 localPosition_{0};
     Quat localRotation_ = math::identity();
     Vec3 localScale_{1};
+
+    mutable bool worldStale_ = true;
+    mutable Mat4 world_{1};
+    mutable Quat worldRotation_ = math::identity();
+    mutable Vec3 worldScale_{1};
 };
 
 }  // namespace cardgame
