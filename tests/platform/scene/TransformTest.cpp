@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/World.h"
 
 namespace cardgame::testing {
@@ -29,6 +31,40 @@ TEST(Transform, WorldFollowsTheParentChain) {
     expectNear(rig.child.transform().position(), {12, 0, 0});
     expectNear(rig.child.transform().forward(), {1, 0, 0});
     expectNear(rig.child.transform().lossyScale(), {2, 2, 2});
+}
+
+// World values are kept between reads: every kind of change above a node must reach it.
+TEST(Transform, WorldValuesFollowEveryChangeAboveThem) {
+    Rig r;
+    GameObject& grandchild = r.world.object("Grandchild", &r.child);
+    grandchild.transform().setLocalPosition({1, 0, 0});
+    const auto read = [&] { return grandchild.transform().position(); };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"parent moved", [&] { r.parent.transform().setLocalPosition({0, 5, 0}); }},
+        {"parent turned", [&] { r.parent.transform().setEulerAngles({0, 0, 90}); }},
+        {"parent scaled", [&] { r.parent.transform().setLocalScale({1, 3, 1}); }},
+        {"child moved in world space", [&] { r.child.transform().setPosition({4, 4, 4}); }},
+        {"child turned", [&] { r.child.transform().rotate({0, 45, 0}); }},
+        {"child reparented", [&] { r.child.transform().setParent(nullptr, false); }},
+    };
+    for (const auto& c : changes) {
+        (void)read();  // the cache is filled before the change
+        c.apply();
+        const Vec3 cached = read();
+        // The same placement derived from scratch, from the local values up the chain.
+        Mat4 world(1);
+        Quat turn = math::identity();
+        for (const GameObject* o = &grandchild; o; o = o->transform().parent().get()) {
+            world = o->transform().localMatrix() * world;
+            turn = o->transform().localRotation() * turn;
+        }
+        SCOPED_TRACE(c.change);
+        expectNear(cached, Vec3(world[3]));
+        EXPECT_NEAR(math::angleBetween(grandchild.transform().rotation(), turn), 0, 1e-3f);
+    }
 }
 
 TEST(Transform, WorldAndLocalRoundTrip) {
