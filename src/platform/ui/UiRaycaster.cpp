@@ -11,14 +11,14 @@ std::vector<Ref<Widget>> UiRaycaster::raycastAll(const Vec2& p) {
     std::vector<Ref<Widget>> out;
     const auto draws = drawOrder();
     for (auto it = draws.rbegin(); it != draws.rend(); ++it)
-        if (it->widget->raycastTarget && it->quad.contains(p)) out.push_back(it->widget);
+        if (it->widget->raycastTarget && it->showsAt(p)) out.push_back(it->widget);
     return out;
 }
 
 Ref<Widget> UiRaycaster::raycast(const Vec2& p) {
     const auto draws = drawOrder();
     for (auto it = draws.rbegin(); it != draws.rend(); ++it)
-        if (it->widget->raycastTarget && it->quad.contains(p)) return it->widget;
+        if (it->widget->raycastTarget && it->showsAt(p)) return it->widget;
     return {};
 }
 
