@@ -40,8 +40,8 @@ std::vector<Ref<Canvas>> canvasesInDrawOrder(Runtime& runtime);
 // Every active, enabled widget on those canvases, back to front: canvas by canvas, and within a
 // canvas parents before children and earlier siblings before later ones (later ones are on top).
 // An inactive object hides its subtree; a disabled widget hides only itself; a disabled canvas
-// inside a tree hides its subtree. An enabled RectMask clips the widgets of its object and subtree
-// to its rectangle.
+// inside a tree hides its subtree. An enabled RectMask (a ScrollView is one) clips the widgets of
+// its object and subtree to its rectangle.
 std::vector<WidgetDraw> widgetsInDrawOrder(Runtime& runtime);
 
 }  // namespace cardgame
