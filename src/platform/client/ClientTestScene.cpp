@@ -1,5 +1,7 @@
 #include "platform/client/ClientTestScene.h"
 
+#include <string>
+
 #include "platform/device/ToastService.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
@@ -94,6 +97,32 @@ void buildWidgets(Runtime& runtime) {
     InputField& input = field.addComponent<InputField>();
     input.textComponent = typed;
     input.setText("My card shop");
+
+    // A list of six rows in a viewport that shows three and a half: scrolled a little, so one row is
+    // cut by the top edge and one by the bottom. Drag it or turn the wheel over it.
+    GameObject& list = widget(runtime, "StockList", root, {1, 1}, {-20, -100}, {200, 180});
+    list.addComponent<Image>().colour = {0.15f, 0.15f, 0.18f, 1};
+    ScrollView& view = list.addComponent<ScrollView>();
+    GameObject& content = runtime.createObject("Content", &list);
+    RectTransform& contentRect = content.addComponent<RectTransform>();
+    contentRect.setAnchors({0, 1}, {1, 1});
+    constexpr int kRows = 6;
+    constexpr float kRowHeight = 50;
+    contentRect.sizeDelta = {0, kRows * kRowHeight};
+    // Fitted as the game's lists are (anchored y minus half the height), then 25 units down the list.
+    contentRect.anchoredPosition = {0, -kRows * kRowHeight / 2 + 25};
+    view.content = contentRect;
+    for (int i = 0; i < kRows; ++i) {
+        GameObject& row = runtime.createObject("StockRow", &content);
+        RectTransform& rect = row.addComponent<RectTransform>();
+        rect.setAnchors({0, 1}, {1, 1});
+        rect.pivot = {0.5f, 1};
+        rect.anchoredPosition = {0, -kRowHeight * static_cast<float>(i) - 2};
+        rect.sizeDelta = {-8, kRowHeight - 4};
+        row.addComponent<Image>().colour = {0.1f, 0.85f, 0.9f, 1};
+        row.addComponent<Button>();
+        label(runtime, row, ("Pack " + std::to_string(i + 1)).c_str(), 26, {1, 1, 1, 1});
+    }
 
     runtime.service<ToastService>().show("Welcome to the store!", 60);
 }

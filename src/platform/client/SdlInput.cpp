@@ -42,6 +42,10 @@ void SdlInput::handle(const SDL_Event& event, const Viewport& viewport, Vec2 pix
             input_.release();
             pressed_ = false;
             break;
+        case SDL_MOUSEWHEEL:
+            // As the system reports it, with the player's choice of "natural" scrolling already applied.
+            input_.turnWheel(Vec2(event.wheel.preciseX, event.wheel.preciseY));
+            break;
         case SDL_KEYDOWN:
             if (!event.key.repeat)
                 input_.pressKey(SDL_GetKeyName(event.key.keysym.sym));

@@ -13,7 +13,8 @@ namespace cardgame::client {
 struct Viewport;
 
 // Feeds the window's mouse, touch and keyboard events into the game's Input queue. Touch comes as the
-// mouse events SDL makes from the first finger, so one pointer model serves both. Pointer positions
+// mouse events SDL makes from the first finger, so one pointer model serves both; the wheel turns at the
+// pointer's last position. Pointer positions
 // become screen points: pixels of the game's viewport from its top-left corner.
 class SdlInput {
   public:

@@ -129,13 +129,17 @@ void WidgetPainter::paint(Runtime& runtime, ImDrawList& list, const ScreenMappin
         editing && std::fmod(runtime.clock().realTime(), 1.0) < 0.5 ? editing->textComponent.get() : nullptr;
     for (const WidgetDraw& draw : widgetsInDrawOrder(runtime)) {
         const Widget* widget = draw.widget.get();
-        if (!widget) continue;
+        if (!widget || !draw.visible()) continue;
         Vec4 colour = draw.colour;
         if (widget == lit) colour = Vec4(glm::mix(Vec3(colour), Vec3(1), kHoverLift), colour.w);
+        // Inside a scroll view or mask; within the viewport's clip as well.
+        if (draw.clip)
+            list.PushClipRect(im(mapping.toImGui(draw.clip->min)), im(mapping.toImGui(draw.clip->max)), true);
         if (const auto* image = dynamic_cast<const Image*>(widget))
             paintImage(list, *image, draw, mapping, colour, textures_);
         else if (const auto* text = dynamic_cast<const Text*>(widget))
             paintText(list, font_, *text, draw, mapping, colour, text == caretText);
+        if (draw.clip) list.PopClipRect();
     }
     paintToasts(runtime, list, mapping);
     list.PopClipRect();

@@ -25,8 +25,9 @@ struct ScreenMapping {
 
 // Paints the retained widget tree into an ImGui draw list, back to front as the tree orders it: images
 // (sprites painted from their names, or plain colour) with their fill, texts in the game's font with
-// their alignment and wrapping, and the toasts on top. The control under the pointer lights up a little
-// (the press and disabled looks come from the controls themselves).
+// their alignment and wrapping, and the toasts on top. A widget under a mask or scroll view is clipped
+// to what the masks leave it, and one clipped away entirely is not painted at all. The control under the
+// pointer lights up a little (the press and disabled looks come from the controls themselves).
 class WidgetPainter {
   public:
     WidgetPainter(ImFont& font, TextureCache& textures) : font_(font), textures_(textures) {}

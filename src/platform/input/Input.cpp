@@ -48,6 +48,10 @@ void Input::tap(Vec2 point) {
     release();
 }
 
+void Input::turnWheel(Vec2 notches) {
+    queue_.push_back({StepKind::Wheel, notches, 0, {}});
+}
+
 void Input::pressKey(std::string_view key) {
     queue_.push_back({StepKind::KeyDown, {}, 0, keyName(key)});
 }
@@ -73,6 +77,7 @@ void Input::releaseAll() {
 
 void Input::sample() {
     wentDown_ = wentUp_ = pointerChanged_ = false;
+    wheel_ = Vec2(0);
     keysDown_.clear();
     keysUp_.clear();
     typed_.clear();
@@ -109,6 +114,9 @@ bool Input::apply(Step& step) {
             if (!held_) return true;
             held_ = false;
             wentUp_ = pointerChanged_ = true;
+            return true;
+        case StepKind::Wheel:
+            wheel_ += step.point;
             return true;
         case StepKind::Move: {
             if (step.seconds <= 0) {

@@ -48,6 +48,9 @@ class Input {
     // The current (or last) press moved farther than the drag threshold. Stays set through the frame
     // of the release and clears at the next press.
     bool pointerDragged() const { return dragged_; }
+    // Notches the mouse wheel turned during this frame: y up (away from the player), x right. A
+    // touchpad's two-finger scroll comes as fractions of a notch.
+    Vec2 wheelDelta() const { return wheel_; }
 
     // Text typed during this frame (UTF-8), for the input field being edited.
     const std::string& typedText() const { return typed_; }
@@ -74,6 +77,8 @@ class Input {
     void release();
     // Press and release at one point without moving: a tap, seen over two frames.
     void tap(Vec2 point);
+    // Turns the wheel where the pointer is; turns queued for one frame add up.
+    void turnWheel(Vec2 notches);
     void pressKey(std::string_view key);
     void releaseKey(std::string_view key);
     // The key goes down and comes up again once it has been held for `seconds` of real time; what is
@@ -90,10 +95,10 @@ class Input {
     TapRouter& taps() { return taps_; }
 
   private:
-    enum class StepKind { Press, Move, Release, KeyDown, KeyUp, Text };
+    enum class StepKind { Press, Move, Release, Wheel, KeyDown, KeyUp, Text };
     struct Step {
         StepKind kind;
-        Vec2 point{0};
+        Vec2 point{0};       // or the wheel's notches
         double seconds = 0;  // glide time of a move; hold time of a key (0: until released)
         std::string key;     // or the text typed
     };
@@ -120,6 +125,7 @@ class Input {
     Vec2 delta_{0};
     Vec2 deltaFrom_{0};
     Vec2 pressPosition_{0};
+    Vec2 wheel_{0};
     float dragThreshold_ = kDefaultDragThreshold;
     bool keysBlocked_ = false;
 

@@ -26,6 +26,7 @@ class PointerTargets {
     virtual bool pressWidgets(Vec2 screenPoint) { return widgetAt(screenPoint); }
     virtual void moveWidgets(Vec2 /*screenPoint*/) {}
     virtual void releaseWidgets(Vec2 /*screenPoint*/) {}
+    virtual void wheelWidgets(Vec2 /*screenPoint*/, Vec2 /*notches*/) {}
     // Typing, for the input field being edited.
     virtual void typeText(const std::string& /*text*/) {}
     virtual void backspace() {}

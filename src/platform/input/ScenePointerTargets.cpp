@@ -22,6 +22,9 @@ void ScenePointerTargets::moveWidgets(Vec2 p) {
 void ScenePointerTargets::releaseWidgets(Vec2 p) {
     runtime_.service<UiRaycaster>().pointerUp(p);
 }
+void ScenePointerTargets::wheelWidgets(Vec2 p, Vec2 notches) {
+    runtime_.service<UiRaycaster>().wheel(p, notches);
+}
 void ScenePointerTargets::typeText(const std::string& text) {
     runtime_.service<UiRaycaster>().typeText(text);
 }

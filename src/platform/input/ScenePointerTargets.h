@@ -17,6 +17,7 @@ class ScenePointerTargets : public PointerTargets {
     bool pressWidgets(Vec2 screenPoint) override;
     void moveWidgets(Vec2 screenPoint) override;
     void releaseWidgets(Vec2 screenPoint) override;
+    void wheelWidgets(Vec2 screenPoint, Vec2 notches) override;
     void typeText(const std::string& text) override;
     void backspace() override;
     void submit() override;

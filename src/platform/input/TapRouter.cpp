@@ -23,6 +23,7 @@ void TapRouter::route(const Input& input) {
     if (input.keyWentDown("Return") || input.keyWentDown("Keypad Enter")) targets_->submit();
 
     const Vec2 point = input.pointerPosition();
+    if (input.wheelDelta() != Vec2(0)) targets_->wheelWidgets(point, input.wheelDelta());
     if (input.pointerWentDown()) {
         const Vec2 at = input.pressPosition();
         pressed_ = nullptr;

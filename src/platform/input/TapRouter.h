@@ -19,7 +19,7 @@ class Runtime;
 // the release. If the press never became a drag and no widget lies under the release, they also get
 // onTap. The calls go to the components of the collider's own object (not its parents' or
 // children's) while it is active, enabled or not, as contact calls do, so that a disabled component
-// can switch itself on when it is tapped.
+// can switch itself on when it is tapped. The wheel goes to the widgets under the pointer.
 class TapRouter {
   public:
     explicit TapRouter(Runtime& runtime);

@@ -4,6 +4,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/WidgetLayout.h"
 
 namespace cardgame {
@@ -41,6 +42,11 @@ UiRect RectTransform::rect() const {
 ScreenQuad RectTransform::screenQuad() const {
     if (auto l = layout()) return l->quad();
     return {};
+}
+
+bool RectTransform::isVisibleAt(const Vec2& screenPoint) const {
+    if (!containsScreenPoint(screenPoint)) return false;
+    return clipShows(clipRectOf(gameObject(), runtime().service<Screen>().size()), screenPoint);
 }
 
 Vec2 RectTransform::screenToLocal(const Vec2& screenPoint) const {

@@ -64,6 +64,9 @@ class RectTransform : public Component {
     ScreenQuad screenQuad() const;
     UiRect screenRect() const { return screenQuad().bounds(); }
     bool containsScreenPoint(const Vec2& screenPoint) const { return screenQuad().contains(screenPoint); }
+    // The point is inside the rectangle and no mask above clips it away there: what the ray cast
+    // needs to hit a widget on it (a row scrolled out of its list's view is not).
+    bool isVisibleAt(const Vec2& screenPoint) const;
     // A screen point in the widget's own space (canvas units from the pivot, y up).
     Vec2 screenToLocal(const Vec2& screenPoint) const;
     // The canvas whose layer the widget belongs to; null off a canvas.

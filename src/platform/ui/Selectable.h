@@ -44,6 +44,8 @@ class Selectable : public Component {
     virtual void pointerReleased(const UiPointer&) { pressed_ = false; }
     // Press and release over the same control.
     virtual void pointerClicked(const UiPointer&) {}
+    // The control's own use of a drag (a slider's): a scroll view around it does not take the drag.
+    virtual bool keepsDrags() const { return false; }
 
     void onDisable() override { pressed_ = false; }
 

@@ -57,6 +57,7 @@ class Slider : public Selectable {
     void pointerPressed(const UiPointer& pointer) override;
     void pointerDragged(const UiPointer& pointer) override;
     void pointerReleased(const UiPointer& pointer) override;
+    bool keepsDrags() const override { return true; }
 
   private:
     void set(float value, bool notify);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Runtime.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Widget.h"
 
@@ -11,14 +12,14 @@ std::vector<Ref<Widget>> UiRaycaster::raycastAll(const Vec2& p) {
     std::vector<Ref<Widget>> out;
     const auto draws = drawOrder();
     for (auto it = draws.rbegin(); it != draws.rend(); ++it)
-        if (it->widget->raycastTarget && it->quad.contains(p)) out.push_back(it->widget);
+        if (it->widget->raycastTarget && it->showsAt(p)) out.push_back(it->widget);
     return out;
 }
 
 Ref<Widget> UiRaycaster::raycast(const Vec2& p) {
     const auto draws = drawOrder();
     for (auto it = draws.rbegin(); it != draws.rend(); ++it)
-        if (it->widget->raycastTarget && it->quad.contains(p)) return it->widget;
+        if (it->widget->raycastTarget && it->showsAt(p)) return it->widget;
     return {};
 }
 
@@ -27,6 +28,14 @@ Ref<Selectable> UiRaycaster::controlFor(const Ref<Widget>& hit) {
     for (const GameObject* o = &hit->gameObject(); o; o = o->transform().parent().get())
         for (auto& control : o->getComponents<Selectable>())
             if (control->enabled()) return control;
+    return {};
+}
+
+Ref<ScrollView> UiRaycaster::scrollViewFor(const Ref<Widget>& hit) {
+    if (!hit) return {};
+    for (const GameObject* o = &hit->gameObject(); o; o = o->transform().parent().get())
+        for (auto& view : o->getComponents<ScrollView>())
+            if (view->isActiveAndEnabled()) return view;
     return {};
 }
 
@@ -39,6 +48,7 @@ bool UiRaycaster::pointerDown(const Vec2& p, int pointer) {
     Press& press = presses_[pointer];
     press.start = p;
     press.onUi = bool(hit);
+    press.scroll = scrollViewFor(hit);
     if (control && control->canInteract()) {
         press.control = control;
         control->pointerPressed({pointer, p, p});
@@ -49,8 +59,24 @@ bool UiRaycaster::pointerDown(const Vec2& p, int pointer) {
 void UiRaycaster::pointerMove(const Vec2& p, int pointer) {
     auto it = presses_.find(pointer);
     if (it == presses_.end()) return;
-    if (Selectable* control = it->second.control.get(); control && control->pressed())
-        control->pointerDragged({pointer, p, it->second.start});
+    Press& press = it->second;
+    const UiPointer event{pointer, p, press.start};
+    Selectable* control = press.control.get();
+    const bool held = control && control->pressed();
+    if (!press.scrolling && press.scroll && glm::distance(p, press.start) > dragThreshold_ &&
+        !(held && control->keepsDrags())) {
+        press.scrolling = true;
+        press.control = {};
+        if (held) control->pointerReleased(event);
+        // The release may have hidden or destroyed the scroll view.
+        if (press.scroll && press.scroll->isActiveAndEnabled()) press.scroll->beginDrag(event);
+        return;
+    }
+    if (press.scrolling) {
+        if (ScrollView* view = press.scroll.get()) view->drag(event);
+        return;
+    }
+    if (held) control->pointerDragged(event);
 }
 
 bool UiRaycaster::pointerUp(const Vec2& p, int pointer) {
@@ -70,6 +96,7 @@ void UiRaycaster::release(int pointer, const Vec2* at) {
     if (it == presses_.end()) return;
     const Press press = it->second;
     presses_.erase(it);
+    if (press.scrolling && press.scroll) press.scroll->endDrag();
     Selectable* control = press.control.get();
     if (!control) return;
     const UiPointer event{pointer, at ? *at : press.start, press.start};
@@ -77,6 +104,12 @@ void UiRaycaster::release(int pointer, const Vec2* at) {
     // The release may have hidden or destroyed the control; look again.
     if (at && press.control && press.control->canInteract() && controlFor(raycast(*at)) == press.control)
         press.control->pointerClicked(event);
+}
+
+bool UiRaycaster::wheel(const Vec2& p, Vec2 notches) {
+    const Ref<Widget> hit = raycast(p);
+    if (const Ref<ScrollView> view = scrollViewFor(hit)) view->wheel(notches);
+    return bool(hit);
 }
 
 Ref<Selectable> UiRaycaster::pressedControl(int pointer) const {

@@ -12,6 +12,7 @@ namespace cardgame {
 
 class InputField;
 class Runtime;
+class ScrollView;
 class Selectable;
 class Widget;
 
@@ -23,8 +24,14 @@ class Widget;
 //                   enabled button, slider or input field above it), which is pressed if it can be
 //                   used; a press anywhere but on the input field being edited ends its editing.
 //   pointerMove(p)  while held: the pressed control follows it (a slider's value tracks the pointer).
+//                   A press inside a scroll view that moves farther than the drag threshold becomes
+//                   a drag of its content: the control pressed (unless it keeps drags, as a slider
+//                   does) is released without a click, and the nearest scroll view above the widget
+//                   hit follows the pointer from then on.
 //   pointerUp(p)    the release: the pressed control is released, then clicked if the pointer is
-//                   still over it (a button raises onClick).
+//                   still over it (a button raises onClick); a drag of a scroll view just ends.
+//   wheel(p, n)     the wheel turned n notches over p: the nearest scroll view above the widget hit
+//                   there scrolls.
 // pointerDown and pointerUp return whether that press went down on a widget: the press belongs to
 // the UI, so it must not also become a tap on the 3D scene or a camera drag.
 // Keys go to the input field being edited: typeText (UTF-8, Enter ends editing), backspace, submit.
@@ -49,6 +56,12 @@ class UiRaycaster {
     bool pointerUp(const Vec2& screenPoint, int pointer = 0);
     // Releases without a click (the window lost the pointer).
     void pointerCancel(int pointer = 0);
+    // Returns whether the point is over a widget.
+    bool wheel(const Vec2& screenPoint, Vec2 notches);
+    // How far a press may move, in pixels, before it drags a scroll view (as the game's input counts a
+    // drag on the 3D scene).
+    float dragThreshold() const { return dragThreshold_; }
+    void setDragThreshold(float pixels) { dragThreshold_ = pixels; }
     // The control a held pointer is pressing; null when none.
     Ref<Selectable> pressedControl(int pointer = 0) const;
 
@@ -64,16 +77,20 @@ class UiRaycaster {
   private:
     struct Press {
         Ref<Selectable> control;
+        Ref<ScrollView> scroll;  // what a drag of this press would move
+        bool scrolling = false;
         Vec2 start{0};
         bool onUi = false;
     };
 
     static Ref<Selectable> controlFor(const Ref<Widget>& hit);
+    static Ref<ScrollView> scrollViewFor(const Ref<Widget>& hit);
     void release(int pointer, const Vec2* at);
 
     Runtime& runtime_;
     std::map<int, Press> presses_;
     Ref<InputField> focused_;
+    float dragThreshold_ = 10;
 };
 
 }  // namespace cardgame

@@ -18,6 +18,15 @@ struct UiRect {
     bool contains(const Vec2& p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
+    // No area: nothing drawn inside it shows.
+    bool empty() const { return !(max.x > min.x && max.y > min.y); }
+    // The part both rectangles cover; empty when they do not overlap.
+    UiRect intersect(const UiRect& other) const {
+        UiRect r{glm::max(min, other.min), glm::min(max, other.max)};
+        r.max = glm::max(r.max, r.min);
+        return r;
+    }
+    bool overlaps(const UiRect& other) const { return !intersect(other).empty(); }
 };
 
 }  // namespace cardgame

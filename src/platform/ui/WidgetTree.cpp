@@ -6,6 +6,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetLayout.h"
@@ -19,19 +20,25 @@ struct Walk {
     std::vector<Selectable*> controls;  // within this call only
     int sortOrder = 0;
 
-    void visit(const GameObject& object, const WidgetLayout& layout) {
+    void visit(const GameObject& object, const WidgetLayout& layout, std::optional<UiRect> clip) {
+        const ScreenQuad quad = layout.quad();
+        for (const auto& component : object.components())
+            if (component->enabled() && dynamic_cast<const RectMask*>(component.get())) {
+                clip = combineClips(clip, quad.bounds());
+                break;
+            }
         for (const auto& component : object.components()) {
             if (!component->enabled()) continue;
             if (auto* widget = dynamic_cast<Widget*>(component.get()))
                 draws.push_back(
-                    {Ref<Widget>(widget), layout.quad(), widget->colour, layout.pixelScale(), sortOrder});
+                    {Ref<Widget>(widget), quad, widget->colour, layout.pixelScale(), sortOrder, clip});
             else if (auto* control = dynamic_cast<Selectable*>(component.get()))
                 controls.push_back(control);
         }
         for (const GameObject* child : object.transform().children()) {
             if (!child->activeSelf()) continue;
             if (auto nested = child->getComponent<Canvas>(); nested && !nested->enabled()) continue;
-            visit(*child, layout.child(*child));
+            visit(*child, layout.child(*child), clip);
         }
     }
 };
@@ -52,7 +59,7 @@ std::vector<WidgetDraw> widgetsInDrawOrder(Runtime& runtime) {
     Walk walk;
     for (const Ref<Canvas>& canvas : canvasesInDrawOrder(runtime)) {
         walk.sortOrder = canvas->sortOrder;
-        walk.visit(canvas->gameObject(), WidgetLayout::ofCanvas(*canvas, screen));
+        walk.visit(canvas->gameObject(), WidgetLayout::ofCanvas(*canvas, screen), std::nullopt);
     }
     // Controls tint the widget that shows them, wherever it sits in the tree.
     std::unordered_map<const Widget*, size_t> index;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/ScreenQuad.h"
+#include "platform/ui/UiRect.h"
 
 namespace cardgame {
 
@@ -19,6 +22,16 @@ struct WidgetDraw {
     Vec4 colour{1};        // the widget's colour times the tint of the control it shows
     float pixelScale = 1;  // pixels per canvas unit: a text's font size times this is its pixel size
     int sortOrder = 0;     // of its canvas
+    // The part of the screen the masks above it leave it (pixels, as the quad); none when unclipped.
+    std::optional<UiRect> clip;
+
+    // The widget shows at the point: inside its quad and not clipped away there. The ray cast hits
+    // only what this says, so the pointer never lands on a part that is not drawn.
+    bool showsAt(const Vec2& screenPoint) const {
+        return quad.contains(screenPoint) && clipShows(clip, screenPoint);
+    }
+    // Something of it can show: it is not clipped away entirely.
+    bool visible() const { return !clip || clip->overlaps(quad.bounds()); }
 };
 
 // The root canvases that are active and enabled, back to front: by sort order, then scene order.
@@ -27,7 +40,8 @@ std::vector<Ref<Canvas>> canvasesInDrawOrder(Runtime& runtime);
 // Every active, enabled widget on those canvases, back to front: canvas by canvas, and within a
 // canvas parents before children and earlier siblings before later ones (later ones are on top).
 // An inactive object hides its subtree; a disabled widget hides only itself; a disabled canvas
-// inside a tree hides its subtree.
+// inside a tree hides its subtree. An enabled RectMask (a ScrollView is one) clips the widgets of
+// its object and subtree to its rectangle.
 std::vector<WidgetDraw> widgetsInDrawOrder(Runtime& runtime);
 
 }  // namespace cardgame

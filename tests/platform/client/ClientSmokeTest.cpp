@@ -16,6 +16,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "scenes/SceneCatalog.h"
 #include "support/World.h"
 
@@ -171,6 +172,22 @@ class ClientSmoke : public ::testing::Test {
                          Vec3(0.3f, 0.3f, 0.35f), 0.03f));
     }
 
+    // The stock list is scrolled so that its first row is cut by the viewport's top edge and its fifth
+    // by the bottom: both show inside the edge, and nothing of them (row or label) outside it.
+    void checkScrollList() {
+        SCOPED_TRACE("scroll list");
+        EXPECT_EQ(world->findByName("StockList")->getComponent<ScrollView>()->scrollOffset(), Vec2(0, 25));
+        const UiRect view = widgetRect("StockList");
+        const Vec3 row(0.1f, 0.85f, 0.9f);
+        auto band = [&](float top, float bottom) { return UiRect{{view.min.x, top}, {view.max.x, bottom}}; };
+        EXPECT_GT(count(band(view.min.y, view.min.y + 10), row, 0.06f), 1000) << "the first row, cut";
+        EXPECT_GT(count(band(view.max.y - 2, view.max.y), row, 0.06f), 300) << "the fifth row, cut";
+        for (const UiRect& outside : {band(view.min.y - 12, view.min.y), band(view.max.y, view.max.y + 12)}) {
+            EXPECT_EQ(count(outside, row, 0.2f), 0) << outside.min.y;
+            EXPECT_EQ(count(outside, Vec3(1), 0.15f), 0) << "no label " << outside.min.y;
+        }
+    }
+
     void checkPriceLabel() {
         SCOPED_TRACE("3D text");
         const Vec3 at = screenPointOf("PriceLabel");
@@ -206,6 +223,7 @@ TEST_F(ClientSmoke, TestSceneIsDrawnWhereTheCameraAndTheLayoutPutThings) {
     checkMeshes();
     checkOutlineAndSky();
     checkWidgets();
+    checkScrollList();
     checkPriceLabel();
 }
 
