@@ -43,17 +43,16 @@ struct Packing {
     }
 };
 
-void buildBox(StoreContext& store, GameObject& parent, ProductData& record, int units, int number) {
+// A full box of one product, kept as a template: deliveries are copies of it.
+GameObject& buildBoxTemplate(StoreContext& store, ProductData& record, int units) {
     Runtime& runtime = store.runtime;
     const DeliveriesContent& deliveries = store.content.deliveries;
     const Vec3 unit = store.content.catalogue.unit.size;
     const Packing packing(units, unit);
     const Vec3 size = packing.inner + kPadding;
 
-    GameObject& box = runtime.createObject("Box " + std::to_string(number), &parent);
+    GameObject& box = runtime.createTemplate("Box " + record.ProductName);
     box.setTag(DetectCollision::kBox);
-    const float across = deliveries.spacing * static_cast<float>(number - 1);
-    box.transform().setLocalPosition({across, 0, 0});
     BoxCollider& collider = box.addComponent<BoxCollider>();
     collider.size = size;
     collider.center = {0, size.y / 2, 0};
@@ -74,6 +73,7 @@ void buildBox(StoreContext& store, GameObject& parent, ProductData& record, int 
         makeProduct(runtime, holder, record, store.content.catalogue.unit)
             .transform()
             .setLocalPosition(packing.place(k, unit));
+    return box;
 }
 
 }  // namespace
@@ -92,13 +92,19 @@ DeliveriesContent readDeliveriesContent(const ContentNode& deliveries) {
 
 void buildDeliveries(StoreContext& store) {
     const DeliveriesContent& deliveries = store.content.deliveries;
+    store.deliveryTemplates.assign(store.catalogue.records().size(), {});
+    for (int id = Catalogue::kFirstBoxed; id <= Catalogue::kLastBoxed; ++id)
+        store.deliveryTemplates[id] =
+            buildBoxTemplate(store, *store.catalogue.record(id), store.catalogue.unitsPerBox(id));
+
     GameObject& point = store.runtime.createObject("DeliveryPoint");
     point.transform().setPosition({deliveries.point.x, 0, deliveries.point.y});
     point.transform().setEulerAngles({0, deliveries.facing, 0});
     int number = 0;
     for (int id : deliveries.opening) {
-        ProductData* record = store.catalogue.record(id);
-        buildBox(store, point, *record, store.catalogue.unitsPerBox(id), ++number);
+        GameObject& box = store.runtime.instantiate(*store.deliveryTemplates[id], &point);
+        box.setName("Box " + std::to_string(++number));
+        box.transform().setLocalPosition({deliveries.spacing * static_cast<float>(number - 1), 0, 0});
     }
 }
 

@@ -20,8 +20,9 @@ struct DeliveriesContent {
 
 DeliveriesContent readDeliveriesContent(const ContentNode& deliveries);
 
-// The boxes waiting at the delivery point: each tagged "Box", highlighted by the aim, with its units
-// under its "ProductHolder" and its product's picture on its front.
+// One box template per card product (StoreContext::deliveryTemplates, by product identifier), and
+// the boxes waiting at the delivery point, copies of them: each tagged "Box", highlighted by the aim,
+// with its units under its "ProductHolder" and its product's picture on its front.
 void buildDeliveries(StoreContext& store);
 
 }  // namespace cardgame

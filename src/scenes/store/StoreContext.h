@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "scenes/UiKit.h"
 #include "scenes/store/StoreContent.h"
 
@@ -28,6 +30,9 @@ struct StoreContext {
     GameObject& canvas;
     // The heads-up display, the canvas's first child: counters, buttons and touch controls.
     GameObject& hud;
+    // What is delivered for each product identifier (a full box, or a shelf), as templates to copy;
+    // filled by buildDeliveries (boxes) and the builders after it.
+    std::vector<Ref<GameObject>> deliveryTemplates = {};
 };
 
 // Creates what the features build on: the manager with its cues, the run's catalogue, the
