@@ -194,7 +194,8 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build() const {
     require(mesh && dtStatusSucceed(mesh->init(&params)), "mesh init");
 
     const Vec3 origin(bmin[0], bmin[1] - lower, bmin[2]);
-    auto cache = std::make_unique<NavTileCache>(*mesh, s, origin, layerCount);
+    const Vec3 far(bmax[0], bmax[1], bmax[2]);
+    auto cache = std::make_unique<NavTileCache>(*mesh, s, origin, far, layerCount);
     for (TileLayers& t : tiles)
         for (int i = 0; i < t.layers->nlayers; ++i) {
             rcHeightfieldLayer& layer = t.layers->layers[i];
@@ -209,8 +210,7 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build() const {
     cache->complete();
     cache->buildMissingTiles();
 
-    auto out = std::unique_ptr<NavMesh>(
-        new NavMesh(mesh.release(), std::move(cache), s, origin, Vec3(bmax[0], bmax[1], bmax[2])));
+    auto out = std::unique_ptr<NavMesh>(new NavMesh(mesh.release(), std::move(cache), s, origin, far));
     if (out->polygonCount() == 0) return nullptr;
     return out;
 }

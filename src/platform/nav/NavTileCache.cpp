@@ -68,13 +68,18 @@ struct NavTileCache::Parts {
     std::unique_ptr<dtTileCache, CacheDeleter> cache{dtAllocTileCache()};
 };
 
-NavTileCache::NavTileCache(dtNavMesh& mesh, const NavBuildSettings& settings, const Vec3& origin,
-                           int layerCount)
-    : mesh_(mesh), settings_(settings), parts_(std::make_unique<Parts>()), cache_(parts_->cache.get()) {
+NavTileCache::NavTileCache(dtNavMesh& mesh, const NavBuildSettings& settings, const Vec3& boundsMin,
+                           const Vec3& boundsMax, int layerCount)
+    : mesh_(mesh),
+      settings_(settings),
+      boundsMin_(boundsMin.x, boundsMin.z),
+      boundsMax_(boundsMax.x, boundsMax.z),
+      parts_(std::make_unique<Parts>()),
+      cache_(parts_->cache.get()) {
     dtTileCacheParams p{};
-    p.orig[0] = origin.x;
-    p.orig[1] = origin.y;
-    p.orig[2] = origin.z;
+    p.orig[0] = boundsMin.x;
+    p.orig[1] = boundsMin.y;
+    p.orig[2] = boundsMin.z;
     p.cs = settings.cellSize;
     p.ch = settings.cellHeight;
     p.width = settings.tileCells;
@@ -136,6 +141,7 @@ NavTileCache::Obstacle* NavTileCache::find(ObstacleId id) {
 }
 
 NavTileCache::ObstacleId NavTileCache::add(const NavBox& box) {
+    std::vector<Piece> pieces = cut(box);
     ObstacleId id;
     if (!freeIds_.empty()) {
         id = freeIds_.back();
@@ -147,7 +153,7 @@ NavTileCache::ObstacleId NavTileCache::add(const NavBox& box) {
     Obstacle& o = obstacles_[id - 1];
     o = Obstacle{};
     o.used = true;
-    o.pieces = cut(box);
+    o.pieces = std::move(pieces);
     o.waiting = true;
     waiting_.push_back(id);
     ++live_;
@@ -157,9 +163,10 @@ NavTileCache::ObstacleId NavTileCache::add(const NavBox& box) {
 void NavTileCache::move(ObstacleId id, const NavBox& box) {
     Obstacle* o = find(id);
     if (!o) return;
+    std::vector<Piece> pieces = cut(box);
     stale_.insert(stale_.end(), o->refs.begin(), o->refs.end());
     o->refs.clear();
-    o->pieces = cut(box);
+    o->pieces = std::move(pieces);
     if (!o->waiting) {
         o->waiting = true;
         waiting_.push_back(id);
@@ -177,6 +184,11 @@ void NavTileCache::remove(ObstacleId id) {
 }
 
 std::vector<NavTileCache::Piece> NavTileCache::cut(const NavBox& box) const {
+    const float numbers[] = {box.center.x,      box.center.y,      box.center.z,   box.halfExtents.x,
+                             box.halfExtents.y, box.halfExtents.z, box.rotation.x, box.rotation.y,
+                             box.rotation.z,    box.rotation.w};
+    if (!std::all_of(std::begin(numbers), std::end(numbers), [](float v) { return std::isfinite(v); }))
+        throw NavBuildError("navigation obstacle: a box whose place, size or rotation is not a number");
     Vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (int i = 0; i < 8; ++i) {
         const Vec3 sign((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
@@ -216,20 +228,40 @@ std::vector<NavTileCache::Piece> NavTileCache::cut(const NavBox& box) const {
 
     // Each piece reaches over at most two tiles each way; the cache applies one to no more than eight.
     const float tile = static_cast<float>(settings_.tileCells) * settings_.cellSize;
-    const float limit = whole.axisAligned ? 0.5f * tile : tile / (2.0f * (kTurnedReach + 0.01f));
-    const int nx = std::max(1, static_cast<int>(std::ceil(hx / limit - 1e-4f)));
-    const int nz = std::max(1, static_cast<int>(std::ceil(hz / limit - 1e-4f)));
+    const double limit = whole.axisAligned ? 0.5 * tile : tile / (2.0 * (kTurnedReach + 0.01));
+    const double nx = std::max(1.0, std::ceil(hx / limit - 1e-4));
+    const double nz = std::max(1.0, std::ceil(hz / limit - 1e-4));
+    const double px = 2.0 * hx / nx, pz = 2.0 * hz / nz;  // piece sizes
     const float c = std::cos(whole.yaw), s = std::sin(whole.yaw);
+
+    // Only pieces over the floor (and a tile round it) are made: the floor's bounds in the box's axes.
+    double x0 = std::numeric_limits<double>::max(), x1 = std::numeric_limits<double>::lowest(), z0 = x0,
+           z1 = x1;
+    for (const float cx : {boundsMin_.x - tile, boundsMax_.x + tile})
+        for (const float cz : {boundsMin_.y - tile, boundsMax_.y + tile}) {
+            const float dx = cx - whole.center.x, dz = cz - whole.center.z;
+            x0 = std::min<double>(x0, c * dx - s * dz);
+            x1 = std::max<double>(x1, c * dx - s * dz);
+            z0 = std::min<double>(z0, s * dx + c * dz);
+            z1 = std::max<double>(z1, s * dx + c * dz);
+        }
+    auto span = [](double from, double to, double half, double piece, double count) {
+        const double first = std::max(0.0, std::floor((from + half) / piece));
+        const double last = std::min(count - 1, std::floor((to + half) / piece));
+        return first <= last ? std::pair<int, int>(static_cast<int>(first), static_cast<int>(last))
+                             : std::pair<int, int>(0, -1);
+    };
+    const auto [i0, i1] = span(x0, x1, hx, px, nx);
+    const auto [k0, k1] = span(z0, z1, hz, pz, nz);
     std::vector<Piece> pieces;
-    pieces.reserve(static_cast<size_t>(nx) * static_cast<size_t>(nz));
-    for (int i = 0; i < nx; ++i)
-        for (int k = 0; k < nz; ++k) {
-            const float ox = hx * (static_cast<float>(2 * i + 1) / static_cast<float>(nx) - 1.0f);
-            const float oz = hz * (static_cast<float>(2 * k + 1) / static_cast<float>(nz) - 1.0f);
+    for (int i = i0; i <= i1; ++i)
+        for (int k = k0; k <= k1; ++k) {
+            const float ox = static_cast<float>(-hx + (i + 0.5) * px);
+            const float oz = static_cast<float>(-hz + (k + 0.5) * pz);
             Piece p = whole;
             p.center += Vec3(ox * c + oz * s, 0, -ox * s + oz * c);
             p.halfExtents =
-                Vec3(hx / static_cast<float>(nx), whole.halfExtents.y, hz / static_cast<float>(nz));
+                Vec3(static_cast<float>(0.5 * px), whole.halfExtents.y, static_cast<float>(0.5 * pz));
             pieces.push_back(p);
         }
     return pieces;

@@ -25,8 +25,9 @@ class NavTileCache {
   public:
     using ObstacleId = int;  // 0 is no obstacle
 
-    // Tiles of `tileCells` cells square, with this origin (the mesh's lowest corner).
-    NavTileCache(dtNavMesh& mesh, const NavBuildSettings& settings, const Vec3& origin, int layerCount);
+    // Tiles of `tileCells` cells square over the mesh's bounds.
+    NavTileCache(dtNavMesh& mesh, const NavBuildSettings& settings, const Vec3& boundsMin,
+                 const Vec3& boundsMax, int layerCount);
     ~NavTileCache();
     NavTileCache(const NavTileCache&) = delete;
     NavTileCache& operator=(const NavTileCache&) = delete;
@@ -36,6 +37,7 @@ class NavTileCache {
     // Builds every tile that has not been built yet.
     void buildMissingTiles();
 
+    // Throws NavBuildError for a box whose place, size or rotation is not a number.
     ObstacleId add(const NavBox& box);
     // A box that moves, turns or changes size. Unknown ids are ignored.
     void move(ObstacleId id, const NavBox& box);
@@ -74,6 +76,7 @@ class NavTileCache {
 
     dtNavMesh& mesh_;
     NavBuildSettings settings_;
+    Vec2 boundsMin_, boundsMax_;  // across the floor
     std::unique_ptr<Parts> parts_;
     dtTileCache* cache_;               // owned by parts_
     std::vector<Obstacle> obstacles_;  // ObstacleId - 1

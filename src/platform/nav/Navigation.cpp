@@ -118,8 +118,8 @@ void Navigation::followObstacles() {
         o->moved_ = false;
         const NavBox box = worldBox(*o);
         if (sameBox(box, o->placed_)) continue;
-        o->placed_ = box;
         cache.move(o->cacheId_, box);
+        o->placed_ = box;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/nav/NavMesh.h"
@@ -168,6 +169,26 @@ TEST(NavTileCache, AWallOverManyTilesAndManyObstaclesAtOnceAreAllApplied) {
     }
     EXPECT_TRUE(walkable(*mesh, {0, 0, -1.5f}));
     EXPECT_EQ(cache.obstacleCount(), 102);
+}
+
+TEST(NavTileCache, OnlyThePartOfABoxOverTheFloorCountsAndABoxThatIsNotANumberIsRefused) {
+    auto mesh = floorMesh();
+    NavTileCache& cache = mesh->obstacles();
+    // A kilometre-long wall turned a little, through the middle: cut only where the floor is.
+    cache.add(shelf({0, 1, 0}, {500000, 1, 0.2f}, 5));
+    cache.add(shelf({400, 1, 0}, {1, 1, 1}));  // nowhere near the floor
+    EXPECT_LE(cache.complete(), 15);
+    EXPECT_TRUE(cache.upToDate());
+    for (const float x : {-9.0f, 0.0f, 9.0f})
+        EXPECT_FALSE(walkable(*mesh, {x, 0, -x * std::tan(glm::radians(5.0f))})) << x;
+    EXPECT_TRUE(walkable(*mesh, {0, 0, 3}));
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THROW(cache.add(shelf({nan, 1, 0}, {1, 1, 1})), NavBuildError);
+    const auto id = cache.add(shelf({0, 1, 3}, {1, 1, 1}));
+    EXPECT_THROW(cache.move(id, shelf({0, 1, 3}, {1, nan, 1})), NavBuildError);
+    cache.complete();
+    EXPECT_FALSE(walkable(*mesh, {0, 0, 3})) << "a refused move leaves the box where it was";
 }
 
 }  // namespace
