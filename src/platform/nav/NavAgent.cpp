@@ -40,6 +40,11 @@ void NavAgent::setDestination(const Vec3& destination) {
     if (NavCrowd* c = crowd()) destination_ = c->setDestination(crowdId_, destination);
 }
 
+Vec3 NavAgent::destination() const {
+    NavCrowd* c = hasDestination_ ? crowd() : nullptr;
+    return c ? c->destination(crowdId_) : destination_;
+}
+
 float NavAgent::remainingDistance() const {
     if (!isActiveAndEnabled() || !hasDestination_) return 0;
     if (NavCrowd* c = crowd()) return c->remainingDistance(crowdId_);

@@ -35,8 +35,9 @@ class NavAgent : public Component {
     // Heads for the point of the mesh nearest `destination`. Ignored while disabled.
     void setDestination(const Vec3& destination);
     bool hasDestination() const { return hasDestination_; }
-    // The point of the mesh the agent is heading for (once the mesh exists).
-    Vec3 destination() const { return destination_; }
+    // The point of the mesh the agent is heading for (once the mesh exists). When the mesh changes
+    // under it (a shelf placed there) it is the nearest point that is left.
+    Vec3 destination() const;
     // Along the path; exactly 0 once arrived, with no destination, and while disabled. Arrived means
     // standing exactly at the end of the path: the destination, or when it cannot be reached (another
     // island of the mesh) the reachable point nearest to it.

@@ -2,6 +2,7 @@
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
+#include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
@@ -94,11 +95,14 @@ void NavCrowd::setSettings(int id, const NavAgentSettings& settings) {
 
 Vec3 NavCrowd::setDestination(int id, const Vec3& destination) {
     Slot& s = slot(id);
-    s.destination = mesh_.snap(destination).value_or(destination);
+    s.asked = destination;
     s.hasDestination = true;
     s.arrived = false;
+    if (s.stopped)
+        s.destination = mesh_.snap(destination).value_or(destination);
+    else
+        requestMove(id);
     s.remaining = glm::distance(position(id), s.destination);
-    if (!s.stopped) requestMove(id);
     return s.destination;
 }
 
@@ -142,7 +146,9 @@ Vec3 NavCrowd::velocity(int id) const {
 
 void NavCrowd::requestMove(int id) {
     setClosingIn(id, false);
-    const Vec3& target = slots_[id].destination;
+    Slot& s = slots_[id];
+    s.destination = mesh_.snap(s.asked).value_or(s.asked);
+    const Vec3& target = s.destination;
     if (const auto ref = static_cast<dtPolyRef>(polygonAt(target)))
         crowd_->requestMoveTarget(id, ref, &target.x);
 }
@@ -219,6 +225,20 @@ void NavCrowd::updateProgress(int id) {
     if (ag->ncorners == 0 || !(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
         remaining += glm::distance(from, end);
     s.remaining = remaining;
+}
+
+void NavCrowd::replanBrokenPaths() {
+    const dtNavMesh& nav = mesh_.detour();
+    for (int id = 0; id < capacity(); ++id) {
+        const Slot& s = slots_[id];
+        if (!s.used || !s.hasDestination || s.arrived || s.stopped) continue;
+        const dtCrowdAgent* ag = crowd_->getAgent(id);
+        bool broken = ag->targetRef != 0 && !nav.isValidPolyRef(ag->targetRef);
+        const dtPolyRef* path = ag->corridor.getPath();
+        for (int i = 0; i < ag->corridor.getPathCount() && !broken; ++i)
+            broken = !nav.isValidPolyRef(path[i]);
+        if (broken) requestMove(id);
+    }
 }
 
 void NavCrowd::update(float dt) {

@@ -49,7 +49,9 @@ class NavCrowd {
     const NavAgentSettings& settings(int id) const { return slots_.at(id).settings; }
 
     // Heads for the mesh point nearest `destination` (returned). While stopped the agent only
-    // remembers it.
+    // remembers it. Whenever the way is found again (resuming, a warp, the mesh changing under the
+    // path) the point is found again from `destination`: a shelf placed on it moves it beside the
+    // shelf, and taking the shelf away moves it back.
     Vec3 setDestination(int id, const Vec3& destination);
     // Forgets the destination and stands where it is.
     void clearDestination(int id);
@@ -75,6 +77,11 @@ class NavCrowd {
     // Moves every agent by `dt` seconds.
     void update(float dt);
 
+    // After tiles of the mesh were rebuilt: agents on their way whose path crosses a polygon that is
+    // gone find their way again from where they stand (the crowd by itself looks only a few polygons
+    // ahead, so an agent would walk up to a new shelf before turning).
+    void replanBrokenPaths();
+
   private:
     struct Slot {
         bool used = false;
@@ -82,7 +89,8 @@ class NavCrowd {
         bool hasDestination = false;
         bool stopped = false;
         bool arrived = false;
-        Vec3 destination{0};
+        Vec3 asked{0};        // the destination as given
+        Vec3 destination{0};  // the mesh point nearest to it when the way was last found
         float remaining = 0;
         bool closingIn = false;  // on the last stretch, walking without obstacle avoidance
     };

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/nav/NavTileCache.h"
+
 namespace cardgame {
 
 namespace {
@@ -22,9 +24,10 @@ void NavMesh::QueryDeleter::operator()(dtNavMeshQuery* query) const {
     dtFreeNavMeshQuery(query);
 }
 
-NavMesh::NavMesh(dtNavMesh* mesh, const NavBuildSettings& settings, const Vec3& boundsMin,
-                 const Vec3& boundsMax)
+NavMesh::NavMesh(dtNavMesh* mesh, std::unique_ptr<NavTileCache> tiles, const NavBuildSettings& settings,
+                 const Vec3& boundsMin, const Vec3& boundsMax)
     : mesh_(mesh),
+      tiles_(std::move(tiles)),
       query_(dtAllocNavMeshQuery()),
       filter_(std::make_unique<dtQueryFilter>()),
       settings_(settings),
@@ -115,6 +118,14 @@ int NavMesh::polygonCount() const {
     const dtNavMesh& mesh = *mesh_;
     for (int i = 0; i < mesh.getMaxTiles(); ++i)
         if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header) count += tile->header->polyCount;
+    return count;
+}
+
+int NavMesh::tileCount() const {
+    int count = 0;
+    const dtNavMesh& mesh = *mesh_;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header) ++count;
     return count;
 }
 

@@ -13,8 +13,12 @@ class dtQueryFilter;
 
 namespace cardgame {
 
-// A built navigation mesh and the queries on it. Made by NavMeshBuilder; queries use one scratch
-// node pool, so a mesh is used from one thread.
+class NavTileCache;
+
+// A built navigation mesh, its run-time obstacles and the queries on it. Made by NavMeshBuilder;
+// queries use one scratch node pool, so a mesh is used from one thread. The mesh is tiled: an
+// obstacle added, moved or removed through obstacles() changes only the tiles it touches, as
+// obstacles().update() gets to them; queries meanwhile see the mesh as it stands.
 class NavMesh {
   public:
     ~NavMesh();
@@ -37,6 +41,10 @@ class NavMesh {
     static float pathLength(const std::vector<Vec3>& corners);
 
     int polygonCount() const;
+    int tileCount() const;
+
+    // Boxes carved out at run time.
+    NavTileCache& obstacles() const { return *tiles_; }
     Vec3 boundsMin() const { return boundsMin_; }
     Vec3 boundsMax() const { return boundsMax_; }
     const NavBuildSettings& settings() const { return settings_; }
@@ -46,7 +54,8 @@ class NavMesh {
 
   private:
     friend class NavMeshBuilder;
-    NavMesh(dtNavMesh* mesh, const NavBuildSettings& settings, const Vec3& boundsMin, const Vec3& boundsMax);
+    NavMesh(dtNavMesh* mesh, std::unique_ptr<NavTileCache> tiles, const NavBuildSettings& settings,
+            const Vec3& boundsMin, const Vec3& boundsMax);
 
     struct MeshDeleter {
         void operator()(dtNavMesh* mesh) const;
@@ -56,6 +65,7 @@ class NavMesh {
     };
 
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh_;
+    std::unique_ptr<NavTileCache> tiles_;  // after the mesh it rebuilds: it goes first
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     std::unique_ptr<dtQueryFilter> filter_;
     NavBuildSettings settings_;

@@ -1,21 +1,22 @@
 #include "platform/nav/NavMeshBuilder.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <string>
 
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavTileCache.h"
 
 namespace cardgame {
 
 namespace {
 
-// Every walkable polygon carries this flag, so the default query filter accepts it.
-constexpr unsigned short kWalkFlag = 1;
+// Polygon references are 32 bits; Detour keeps at least 10 of them for its salt.
+constexpr int kTileAndPolyBits = 22;
 
 struct HeightfieldDeleter {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -23,48 +24,13 @@ struct HeightfieldDeleter {
 struct CompactDeleter {
     void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
 };
-struct ContourDeleter {
-    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+struct LayerSetDeleter {
+    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
 };
-struct PolyMeshDeleter {
-    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+struct MeshDeleter {
+    void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
 };
-struct DetailDeleter {
-    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
-};
-
-// The box's corners seen from above, as a convex outline, at the height of its lowest corner.
-std::vector<float> footprint(const NavBox& box, float& low, float& high) {
-    std::vector<Vec2> pts;
-    low = 1e30f;
-    high = -1e30f;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 sign((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
-        const Vec3 c = box.center + box.rotation * (sign * box.halfExtents);
-        pts.emplace_back(c.x, c.z);
-        low = std::min(low, c.y);
-        high = std::max(high, c.y);
-    }
-    std::sort(pts.begin(), pts.end(),
-              [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    auto cross = [](const Vec2& o, const Vec2& a, const Vec2& b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
-    std::vector<Vec2> hull(2 * pts.size());
-    size_t k = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
-        hull[k++] = pts[i];
-    }
-    for (size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
-        hull[k++] = pts[i];
-    }
-    hull.resize(k - 1);
-    std::vector<float> out;
-    for (const Vec2& h : hull) out.insert(out.end(), {h.x, low, h.y});
-    return out;
-}
+using LayerSet = std::unique_ptr<rcHeightfieldLayerSet, LayerSetDeleter>;
 
 void require(bool ok, const char* step) {
     if (!ok) throw NavBuildError(std::string("navigation mesh build failed: ") + step);
@@ -80,11 +46,29 @@ void NavMeshBuilder::addWalkableBox(const NavBox& box) {
             levelY_ = std::max(levelY_, (box.center + box.rotation * (sign * box.halfExtents)).y);
         }
     }
-    addBox(box, true);
+    Vec3 corner[8];
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 sign((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
+        corner[i] = box.center + box.rotation * (sign * box.halfExtents);
+    }
+    // Faces as corner indices (bit 0: x, bit 1: y, bit 2: z); winding is fixed to face outwards below.
+    // Nothing stands on the underside (bit 1 clear on all four), so it is left out.
+    static constexpr int kFaces[5][4] = {
+        {0, 2, 6, 4}, {1, 3, 7, 5}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+    for (const auto& f : kFaces) {
+        const Vec3 faceCenter = (corner[f[0]] + corner[f[1]] + corner[f[2]] + corner[f[3]]) * 0.25f;
+        const Vec3 normal = glm::cross(corner[f[1]] - corner[f[0]], corner[f[2]] - corner[f[0]]);
+        if (glm::dot(normal, faceCenter - box.center) >= 0) {
+            addTriangle(corner[f[0]], corner[f[1]], corner[f[2]]);
+            addTriangle(corner[f[0]], corner[f[2]], corner[f[3]]);
+        } else {
+            addTriangle(corner[f[0]], corner[f[2]], corner[f[1]]);
+            addTriangle(corner[f[0]], corner[f[3]], corner[f[2]]);
+        }
+    }
 }
 
 void NavMeshBuilder::addObstacleBox(const NavBox& box) {
-    addBox(box, false);
     obstacles_.push_back(box);
 }
 
@@ -93,45 +77,19 @@ void NavMeshBuilder::addWalkableQuad(const Vec3& a, const Vec3& b, const Vec3& c
     if (walkableTris_ == 0) levelY_ = std::max({a.y, b.y, c.y, d.y});
     auto up = [](const Vec3& p, const Vec3& q, const Vec3& r) { return glm::cross(q - p, r - p).y >= 0; };
     if (up(a, b, c)) {
-        addTriangle(a, b, c, true);
-        addTriangle(a, c, d, true);
+        addTriangle(a, b, c);
+        addTriangle(a, c, d);
     } else {
-        addTriangle(a, c, b, true);
-        addTriangle(a, d, c, true);
+        addTriangle(a, c, b);
+        addTriangle(a, d, c);
     }
 }
 
-void NavMeshBuilder::addBox(const NavBox& box, bool walkable) {
-    Vec3 corner[8];
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 sign((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
-        corner[i] = box.center + box.rotation * (sign * box.halfExtents);
-    }
-    // Faces as corner indices (bit 0: x, bit 1: y, bit 2: z), the third one the underside; winding is
-    // fixed to face outwards below.
-    static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
-                                         {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
-    for (const auto& f : kFaces) {
-        // Nothing stands on a floor's underside; leaving it out saves a third of the voxel work.
-        if (walkable && &f == &kFaces[2]) continue;
-        const Vec3 faceCenter = (corner[f[0]] + corner[f[1]] + corner[f[2]] + corner[f[3]]) * 0.25f;
-        const Vec3 normal = glm::cross(corner[f[1]] - corner[f[0]], corner[f[2]] - corner[f[0]]);
-        if (glm::dot(normal, faceCenter - box.center) >= 0) {
-            addTriangle(corner[f[0]], corner[f[1]], corner[f[2]], walkable);
-            addTriangle(corner[f[0]], corner[f[2]], corner[f[3]], walkable);
-        } else {
-            addTriangle(corner[f[0]], corner[f[2]], corner[f[1]], walkable);
-            addTriangle(corner[f[0]], corner[f[3]], corner[f[2]], walkable);
-        }
-    }
-}
-
-void NavMeshBuilder::addTriangle(const Vec3& a, const Vec3& b, const Vec3& c, bool walkable) {
+void NavMeshBuilder::addTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
     const int base = static_cast<int>(verts_.size() / 3);
     for (const Vec3* v : {&a, &b, &c}) verts_.insert(verts_.end(), {v->x, v->y, v->z});
     tris_.insert(tris_.end(), {base, base + 1, base + 2});
-    walkable_.push_back(walkable);
-    if (walkable) ++walkableTris_;
+    ++walkableTris_;
 }
 
 std::unique_ptr<NavMesh> NavMeshBuilder::build() const {
@@ -140,23 +98,17 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build() const {
     const int vertCount = static_cast<int>(verts_.size() / 3);
     const int triCount = static_cast<int>(tris_.size() / 3);
 
-    // The field covers the walkable geometry and the headroom above it; obstacles beyond it are clipped.
+    // The field covers the floor and the headroom above it.
     float bmin[3], bmax[3];
-    {
-        std::vector<float> floor;
-        for (int t = 0; t < triCount; ++t)
-            if (walkable_[t])
-                for (int k = 0; k < 3; ++k)
-                    floor.insert(floor.end(), &verts_[tris_[t * 3 + k] * 3],
-                                 &verts_[tris_[t * 3 + k] * 3] + 3);
-        rcCalcBounds(floor.data(), static_cast<int>(floor.size() / 3), bmin, bmax);
-        bmax[1] += s.agentHeight + s.maxClimb;
-        // Recast rounds a surface up to the next cell boundary. With the first floor's top half a cell
-        // above a boundary, and everything lowered by that half cell afterwards, heights come out
-        // rounded to the nearest cell instead, and that floor exactly where it is.
-        const float cells = std::ceil((levelY_ - bmin[1]) / s.cellHeight) + 1;
-        bmin[1] = levelY_ - (cells + 0.5f) * s.cellHeight;
-    }
+    rcCalcBounds(verts_.data(), vertCount, bmin, bmax);
+    bmax[1] += s.agentHeight + s.maxClimb;
+    // Recast rounds a surface up to the next cell boundary. With the first floor's top half a cell
+    // above a boundary, and each layer's origin put so that this floor's cell reads back as its
+    // height, heights come out rounded to the nearest cell instead, and that floor exactly where it is.
+    const int cells = static_cast<int>(std::ceil((levelY_ - bmin[1]) / s.cellHeight)) + 1;
+    bmin[1] = levelY_ - (static_cast<float>(cells) + 0.5f) * s.cellHeight;
+    const int levelCell = cells + 1;
+    const float lower = 0.5f * s.cellHeight;
 
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -165,111 +117,102 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build() const {
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(s.maxClimb / cfg.ch));
     cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = cfg.cs * 6;
-    cfg.detailSampleMaxError = cfg.ch * 1;
-    rcVcopy(cfg.bmin, bmin);
-    rcVcopy(cfg.bmax, bmax);
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    cfg.tileSize = s.tileCells;
+    // Wide enough that erosion at a tile's edge sees the floor of the tile beside it.
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.width = cfg.tileSize + 2 * cfg.borderSize;
+    cfg.height = cfg.width;
+    if (cfg.tileSize < 8 || cfg.width > 255)
+        throw NavBuildError("navigation mesh build failed: tiles of " + std::to_string(s.tileCells) +
+                            " cells (8 to " + std::to_string(255 - 2 * cfg.borderSize) +
+                            " with this radius)");
+    int gridWidth = 0, gridHeight = 0;
+    rcCalcGridSize(bmin, bmax, cfg.cs, &gridWidth, &gridHeight);
+    const int tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;
+    const int tilesZ = (gridHeight + cfg.tileSize - 1) / cfg.tileSize;
+    const float tileWorld = static_cast<float>(cfg.tileSize) * cfg.cs;
+    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
 
     rcContext ctx(false);
-
-    // Floors are walkable where they are flat enough; obstacles never, not even on top.
     std::vector<unsigned char> areas(triCount, RC_NULL_AREA);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts_.data(), vertCount, tris_.data(), triCount,
                             areas.data());
-    for (int t = 0; t < triCount; ++t)
-        if (!walkable_[t]) areas[t] = RC_NULL_AREA;
 
-    std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-    require(
-        solid && rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch),
-        "heightfield");
-    require(rcRasterizeTriangles(&ctx, verts_.data(), vertCount, tris_.data(), areas.data(), triCount, *solid,
-                                 cfg.walkableClimb),
-            "rasterize");
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+    // Each tile's floor, eroded by the agent's radius, as layers of one height each.
+    struct TileLayers {
+        int tx, tz;
+        LayerSet layers;
+    };
+    std::vector<TileLayers> tiles;
+    int layerCount = 0;
+    for (int tz = 0; tz < tilesZ; ++tz)
+        for (int tx = 0; tx < tilesX; ++tx) {
+            rcConfig tc = cfg;
+            rcVcopy(tc.bmin, bmin);
+            rcVcopy(tc.bmax, bmax);
+            tc.bmin[0] = bmin[0] + static_cast<float>(tx) * tileWorld - border;
+            tc.bmin[2] = bmin[2] + static_cast<float>(tz) * tileWorld - border;
+            tc.bmax[0] = bmin[0] + static_cast<float>(tx + 1) * tileWorld + border;
+            tc.bmax[2] = bmin[2] + static_cast<float>(tz + 1) * tileWorld + border;
 
-    std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
-    require(chf && rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf),
-            "compact heightfield");
-    solid.reset();
-    // Triangles only give a box its surfaces, so the floor inside a shelf would read as a room with a
-    // 2 m ceiling. Mark the whole volume, floor included (up to a step below it), before eroding so
-    // the agent's radius is kept from it too.
-    for (const NavBox& box : obstacles_) {
-        float low, high;
-        const std::vector<float> outline = footprint(box, low, high);
-        rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(outline.size() / 3), low - s.maxClimb,
-                             high, RC_NULL_AREA, *chf);
-    }
-    require(rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf), "erode");
-    require(rcBuildDistanceField(&ctx, *chf), "distance field");
-    require(rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea), "regions");
+            std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+            require(solid && rcCreateHeightfield(&ctx, *solid, tc.width, tc.height, tc.bmin, tc.bmax, tc.cs,
+                                                 tc.ch),
+                    "heightfield");
+            require(rcRasterizeTriangles(&ctx, verts_.data(), vertCount, tris_.data(), areas.data(), triCount,
+                                         *solid, tc.walkableClimb),
+                    "rasterize");
+            rcFilterLowHangingWalkableObstacles(&ctx, tc.walkableClimb, *solid);
+            rcFilterLedgeSpans(&ctx, tc.walkableHeight, tc.walkableClimb, *solid);
+            rcFilterWalkableLowHeightSpans(&ctx, tc.walkableHeight, *solid);
 
-    std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
-    require(contours && rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours),
-            "contours");
-    if (contours->nconts == 0) return nullptr;
+            std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
+            require(chf && rcBuildCompactHeightfield(&ctx, tc.walkableHeight, tc.walkableClimb, *solid, *chf),
+                    "compact heightfield");
+            solid.reset();
+            require(rcErodeWalkableArea(&ctx, tc.walkableRadius, *chf), "erode");
+            LayerSet layers(rcAllocHeightfieldLayerSet());
+            require(layers && rcBuildHeightfieldLayers(&ctx, *chf, tc.borderSize, tc.walkableHeight, *layers),
+                    "layers");
+            if (layers->nlayers == 0) continue;
+            layerCount += layers->nlayers;
+            tiles.push_back({tx, tz, std::move(layers)});
+        }
+    if (layerCount == 0) return nullptr;
 
-    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> poly(rcAllocPolyMesh());
-    require(poly && rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly), "polygons");
-    std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
-    require(detail && rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                            *detail),
-            "detail mesh");
-    if (poly->npolys == 0) return nullptr;
-    // Lower by the half cell (above); the detail mesh also comes out one whole cell higher than the
-    // polygons it refines.
-    const float lower = 0.5f * cfg.ch;
-    for (int i = 0; i < detail->nverts; ++i) detail->verts[i * 3 + 1] -= cfg.ch + lower;
-    if (poly->nverts >= 0xffff)
-        throw NavBuildError("navigation mesh build failed: too many vertices for one mesh");
+    dtNavMeshParams params{};
+    rcVcopy(params.orig, bmin);
+    params.orig[1] -= lower;
+    params.tileWidth = tileWorld;
+    params.tileHeight = tileWorld;
+    const int tileBits = static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(layerCount))));
+    const int polyBits = std::min(kTileAndPolyBits - tileBits, 16);
+    if (polyBits < 8) throw NavBuildError("navigation mesh build failed: too many tiles for one mesh");
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << polyBits;
+    std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
+    require(mesh && dtStatusSucceed(mesh->init(&params)), "mesh init");
 
-    for (int i = 0; i < poly->npolys; ++i)
-        poly->flags[i] = poly->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    const Vec3 origin(bmin[0], bmin[1] - lower, bmin[2]);
+    const Vec3 far(bmax[0], bmax[1], bmax[2]);
+    auto cache = std::make_unique<NavTileCache>(*mesh, s, origin, far, layerCount);
+    for (TileLayers& t : tiles)
+        for (int i = 0; i < t.layers->nlayers; ++i) {
+            rcHeightfieldLayer& layer = t.layers->layers[i];
+            const float base = levelY_ - static_cast<float>(levelCell - layer.hmin) * s.cellHeight;
+            layer.bmax[1] += base - layer.bmin[1];
+            layer.bmin[1] = base;
+            require(cache->addLayer(t.tx, t.tz, i, layer), "tile layer");
+        }
+    tiles.clear();
+    // The obstacles' tiles are built with them in; the rest plain.
+    for (const NavBox& box : obstacles_) cache->add(box);
+    cache->complete();
+    cache->buildMissingTiles();
 
-    dtNavMeshCreateParams params{};
-    params.verts = poly->verts;
-    params.vertCount = poly->nverts;
-    params.polys = poly->polys;
-    params.polyAreas = poly->areas;
-    params.polyFlags = poly->flags;
-    params.polyCount = poly->npolys;
-    params.nvp = poly->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = s.agentHeight;
-    params.walkableRadius = s.agentRadius;
-    params.walkableClimb = s.maxClimb;
-    rcVcopy(params.bmin, poly->bmin);
-    rcVcopy(params.bmax, poly->bmax);
-    params.bmin[1] -= lower;
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    require(dtCreateNavMeshData(&params, &data, &dataSize), "mesh data");
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        // A tile that was never added is not the mesh's to free.
-        dtFree(data);
-        dtFreeNavMesh(mesh);
-        throw NavBuildError("navigation mesh build failed: mesh init");
-    }
-    return std::unique_ptr<NavMesh>(new NavMesh(mesh, s, Vec3(params.bmin[0], params.bmin[1], params.bmin[2]),
-                                                Vec3(poly->bmax[0], poly->bmax[1], poly->bmax[2])));
+    auto out = std::unique_ptr<NavMesh>(new NavMesh(mesh.release(), std::move(cache), s, origin, far));
+    if (out->polygonCount() == 0) return nullptr;
+    return out;
 }
 
 }  // namespace cardgame

@@ -24,6 +24,10 @@ struct NavBuildSettings {
     float maxSlopeDegrees = 45.0f;  // steeper surfaces are not walkable
     float cellSize = 0.1f;          // horizontal voxel size; smaller is finer and slower
     float cellHeight = 0.05f;       // vertical voxel size
+    // The mesh is cut into square tiles of this many cells; an obstacle change rebuilds only the tiles
+    // it touches, so smaller tiles make each rebuild cheaper and each change touch more of them.
+    int tileCells = 48;
+    int maxObstacles = 1024;  // pieces of obstacle boxes the mesh holds at once (a long wall is several)
 };
 
 // A box in world space: centre, half sizes along its own axes and its rotation.
@@ -33,8 +37,9 @@ struct NavBox {
     Quat rotation = math::identity();
 };
 
-// Collects a walkable floor (boxes whose top faces are walked on, or flat quads) and static obstacles
-// (boxes nothing may walk through or on), then builds a navigation mesh from them.
+// Collects a walkable floor (boxes whose top faces are walked on, or flat quads) and obstacles (boxes
+// nothing may walk through, under or on), then builds a tiled navigation mesh from them. The obstacles
+// are the mesh's first run-time obstacles (NavTileCache): more can be added, moved and removed later.
 class NavMeshBuilder {
   public:
     explicit NavMeshBuilder(NavBuildSettings settings = {}) : settings_(settings) {}
@@ -49,17 +54,15 @@ class NavMeshBuilder {
     bool empty() const { return walkableTris_ == 0; }
 
     // Null when nothing walkable is left once obstacles and the agent's size are taken into account.
-    // Throws NavBuildError when the geometry is too large for one mesh.
+    // Throws NavBuildError when the geometry is too large for one mesh or the settings cannot cut it.
     std::unique_ptr<NavMesh> build() const;
 
   private:
-    void addBox(const NavBox& box, bool walkable);
-    void addTriangle(const Vec3& a, const Vec3& b, const Vec3& c, bool walkable);
+    void addTriangle(const Vec3& a, const Vec3& b, const Vec3& c);
 
     NavBuildSettings settings_;
-    std::vector<float> verts_;
+    std::vector<float> verts_;  // floor triangles; the slope decides where they are walkable
     std::vector<int> tris_;
-    std::vector<bool> walkable_;  // per triangle: floor (slope decides) or obstacle (never walkable)
     std::vector<NavBox> obstacles_;
     float levelY_ = 0;  // top of the first floor added: the voxel grid is lined up with it
     int walkableTris_ = 0;

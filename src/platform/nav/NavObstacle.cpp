@@ -10,10 +10,12 @@ void NavObstacle::awake() {
     runtime().service<Navigation>();
 }
 void NavObstacle::onEnable() {
-    runtime().service<Navigation>().markDirty();
+    runtime().service<Navigation>().addObstacle(*this);
 }
 void NavObstacle::onDisable() {
-    if (Navigation* nav = runtime().findService<Navigation>()) nav->markDirty();
+    if (Navigation* nav = runtime().findService<Navigation>()) nav->removeObstacle(*this);
+    cacheId_ = 0;
+    moved_ = false;
 }
 
 }  // namespace cardgame

@@ -1,10 +1,12 @@
 #include "platform/nav/Navigation.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/NavSurface.h"
+#include "platform/nav/NavTileCache.h"
 #include "platform/scene/Runtime.h"
 
 namespace cardgame {
@@ -17,6 +19,16 @@ template <class Marker>
 NavBox worldBox(const Marker& marker) {
     const Transform& t = marker.transform();
     return {t.transformPoint(marker.center), glm::abs(marker.size * 0.5f * t.lossyScale()), t.rotation()};
+}
+
+// Closer than this (a tenth of a millimetre, or as many radians) counts as not moved.
+bool sameBox(const NavBox& a, const NavBox& b) {
+    constexpr float kNear = 1e-4f;
+    const glm::vec4 qa(a.rotation.x, a.rotation.y, a.rotation.z, a.rotation.w);
+    const glm::vec4 qb(b.rotation.x, b.rotation.y, b.rotation.z, b.rotation.w);
+    return glm::all(glm::lessThan(glm::abs(a.center - b.center), Vec3(kNear))) &&
+           glm::all(glm::lessThan(glm::abs(a.halfExtents - b.halfExtents), Vec3(kNear))) &&
+           std::min(glm::length(qa - qb), glm::length(qa + qb)) < 0.5f * kNear;
 }
 
 }  // namespace
@@ -52,14 +64,70 @@ void Navigation::rebuild() {
     NavMeshBuilder builder(settings_);
     for (const Ref<NavSurface>& s : runtime_.findObjectsOfType<NavSurface>())
         if (s->enabled()) builder.addWalkableBox(worldBox(*s));
-    for (const Ref<NavObstacle>& o : runtime_.findObjectsOfType<NavObstacle>())
-        if (o->enabled()) builder.addObstacleBox(worldBox(*o));
     crowd_.reset();
     for (const Ref<NavAgent>& a : agents_)
         if (a) a->crowdId_ = -1;
     mesh_.reset();
+    for (const Ref<NavObstacle>& o : obstacles_)
+        if (o) o->cacheId_ = 0;
     mesh_ = builder.build();
+    if (mesh_) {
+        for (const Ref<NavObstacle>& o : obstacles_)
+            if (o) carve(*o);
+        mesh_->obstacles().complete();
+    }
     resetCrowd(kInitialCapacity);
+}
+
+bool Navigation::upToDate() const {
+    return !dirty_ && (!mesh_ || mesh_->obstacles().upToDate());
+}
+
+void Navigation::completeUpdates() {
+    if (dirty_) rebuild();
+    if (!mesh_) return;
+    followObstacles();
+    updateObstacles(std::numeric_limits<int>::max());
+}
+
+void Navigation::addObstacle(NavObstacle& obstacle) {
+    if (std::find(obstacles_.begin(), obstacles_.end(), Ref<NavObstacle>(obstacle)) == obstacles_.end())
+        obstacles_.emplace_back(obstacle);
+    // With a rebuild pending (a scene still loading, say) the rebuild carves it.
+    if (!dirty_ && mesh_ && !obstacle.carved()) carve(obstacle);
+}
+
+void Navigation::removeObstacle(NavObstacle& obstacle) {
+    if (mesh_ && obstacle.carved()) mesh_->obstacles().remove(obstacle.cacheId_);
+    obstacle.cacheId_ = 0;
+    std::erase_if(obstacles_, [&](const Ref<NavObstacle>& o) { return !o || o.get() == &obstacle; });
+}
+
+void Navigation::carve(NavObstacle& obstacle) {
+    obstacle.placed_ = worldBox(obstacle);
+    obstacle.cacheId_ = mesh_->obstacles().add(obstacle.placed_);
+    obstacle.moved_ = false;
+}
+
+// A few dozen boxes worked out from their transforms: microseconds, so every frame.
+void Navigation::followObstacles() {
+    NavTileCache& cache = mesh_->obstacles();
+    for (const Ref<NavObstacle>& ref : obstacles_) {
+        NavObstacle* o = ref.get();
+        if (!o || !o->carved() || !(o->followTransform || o->moved_)) continue;
+        o->moved_ = false;
+        const NavBox box = worldBox(*o);
+        if (sameBox(box, o->placed_)) continue;
+        cache.move(o->cacheId_, box);
+        o->placed_ = box;
+    }
+}
+
+void Navigation::updateObstacles(int maxTiles) {
+    NavTileCache& cache = mesh_->obstacles();
+    if (cache.upToDate()) return;
+    if (cache.update(maxTiles) > 0 && crowd_) crowd_->replanBrokenPaths();
+    if (cache.upToDate()) updatedSignal_.emit();
 }
 
 void Navigation::resetCrowd(int capacity) {
@@ -104,6 +172,10 @@ void Navigation::place(NavAgent& agent) {
 
 void Navigation::update() {
     if (dirty_) rebuild();
+    if (mesh_) {
+        followObstacles();
+        updateObstacles(tilesPerFrame_);
+    }
     const float dt = static_cast<float>(runtime_.clock().deltaTime());
     if (!crowd_ || dt <= 0) return;
 
