@@ -93,6 +93,8 @@ int CardBoardBox::productCount() const {
 }
 
 void CardBoardBox::PikBox(GameObject& parent) {
+    // The advert manager is built after the boxes that wait in a new store.
+    if (!mediation) findManagers();
     if (isVideo) {
         if (mediation && runtime().service<Reachability>().reachable()) {
             Ref<CardBoardBox> self(this);
