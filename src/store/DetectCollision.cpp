@@ -184,7 +184,7 @@ void DetectCollision::leaveSlot() {
     if (!tempPlace) return;
     const Ref<Placement> slot = tempPlace->getComponent<Placement>();
     if (!slot) return;
-    if (slot->mesh) slot->mesh->setEnabled(false);
+    if (slot->mesh) slot->mesh->Hide();
     slot->SetUpOutlineProducts({0, 1, 0, 1}, false);
 }
 

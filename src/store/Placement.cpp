@@ -98,7 +98,7 @@ void Placement::CheckPlace(int produckId) {
     if (detect->itemcount <= 0) return;
     if (mesh) {
         mesh->colour = green;
-        mesh->setEnabled(true);
+        mesh->Show();
     }
     detect->SetBoxPlaceBtn(true);
     detect->ProductPlace(Ref<Placement>(this));
