@@ -21,7 +21,7 @@ namespace {
 constexpr int kPerLayer = 8;
 constexpr Vec3 kPadding{0.06f, 0.05f, 0.06f};
 constexpr float kWall = 0.012f;
-constexpr float kLidOpenDegrees = 125;
+constexpr float kLidOpenDegrees = 145;
 
 int ceilDiv(int a, int b) {
     return (a + b - 1) / b;
@@ -81,26 +81,26 @@ GameObject& buildBoxTemplate(StoreContext& store, ProductData& record, int units
     wall("Back", {0, size.y / 2, -size.z / 2 + kWall / 2}, {size.x, size.y, kWall}, carton, 1);
     wall("Left", {-size.x / 2 + kWall / 2, size.y / 2, 0}, {kWall, size.y, size.z}, carton, 0.95f);
     wall("Right", {size.x / 2 - kWall / 2, size.y / 2, 0}, {kWall, size.y, size.z}, carton, 0.95f);
-    // The lid hangs on the far top edge and swings up and away from whoever holds the box.
-    GameObject& lid = runtime.createObject("Lid", &box);
-    lid.transform().setLocalPosition({0, size.y, size.z / 2});
-    wall("Flap", {0, kWall / 2, -size.z / 2}, {size.x, kWall, size.z}, lid, 0.85f);
+    // Two flaps on the side top edges; open, they splay out to the sides and leave the view ahead clear.
+    const auto flap = [&](const char* name, float side) {
+        GameObject& hinge = runtime.createObject(name, &box);
+        hinge.transform().setLocalPosition({side * size.x / 2, size.y, 0});
+        wall("Flap", {-side * size.x / 4, kWall / 2, 0}, {size.x / 2, kWall, size.z}, hinge, 0.7f);
+    };
+    flap("LidLeft", -1);
+    flap("LidRight", 1);
     const auto lidState = [](const char* name, float from, float to) {
-        return AnimStateDef{
-            name,
-            0.35f,
-            false,
-            1,
-            {AnimTrack{"Lid", AnimProperty::LocalEulerAngles, {{0, {from, 0, 0}}, {0.35f, {to, 0, 0}}}}}};
+        const auto track = [&](const char* target, float side) {
+            return AnimTrack{target,
+                             AnimProperty::LocalEulerAngles,
+                             {{0, {0, 0, side * from}}, {0.35f, {0, 0, side * to}}}};
+        };
+        return AnimStateDef{name, 0.35f, false, 1, {track("LidLeft", 1), track("LidRight", -1)}};
     };
     box.addComponent<Animator>(
         AnimatorDefinition{{},
                            {lidState("Closed", 0, 0), lidState("Box_Open", 0, kLidOpenDegrees),
                             lidState("Box_Close", kLidOpenDegrees, 0)}});
-    GameObject& picture = runtime.createObject("Pack", &box);
-    picture.transform().setLocalPosition({0, size.y / 2, size.z / 2 + 0.006f});
-    picture.transform().setLocalScale({std::min(size.y * 0.9f, size.x * 0.5f) * 0.7f, size.y * 0.8f, 0.01f});
-    picture.addComponent<MeshRenderer>(MeshShape::Box).texture = record.Product_Img;
 
     GameObject& holder = runtime.createObject("ProductHolder", &box);
     for (int k = 0; k < units; ++k)
