@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "StoreWorld.h"
 #include "platform/device/SavedSettings.h"
 #include "platform/physics/RigidBody.h"
@@ -17,6 +19,7 @@ bool shown(const Ref<GameObject>& object) {
 // The boxes wait at the delivery point: Box 1 of 8 Ember Booster (1), Box 2 of 8 Tidal Booster (2),
 // Box 3 of 10 Volt Booster (4). The bin stands by the front wall.
 struct Boxes : StoreWorld {
+    explicit Boxes(RuntimeOptions options = {}) : StoreWorld(options) {}
     GameObject& box(int number) { return at("DeliveryPoint/Box " + std::to_string(number)); }
     CardBoardBox& card(GameObject& b) { return *b.getComponent<CardBoardBox>(); }
     // Aims at the box from just in front of it and presses pick up; the move into the hands is over.
@@ -51,6 +54,28 @@ TEST(CardBoardBox, ARewardedBoxCountsDownInMinutesAndSecondsAndVanishes) {
     }
     w.world.run(0.6);
     EXPECT_FALSE(box);  // destroyed, not only hidden
+}
+
+// The box is taken whether or not a video can play, and its count goes on in the hands.
+TEST(CardBoardBox, PickingARewardedBoxStartsAVideoOnlyWhenOnline) {
+    for (const bool online : {true, false}) {
+        RuntimeOptions options;
+        options.reachable = online;
+        Boxes w(options);
+        CardBoardBox& box = w.card(w.box(2));
+        box.MakeVideo();
+        w.runtime().log().clear();
+        w.carry(2);
+        const std::vector<std::string> lines = w.runtime().log().lines();
+        const bool video = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("showing a rewarded video") != std::string::npos;
+        });
+        EXPECT_EQ(video, online);
+        EXPECT_FALSE(shown(box.ShineParticle));
+        EXPECT_TRUE(box.isVideo);
+        EXPECT_TRUE(w.detect().ispikBox);
+        EXPECT_LT(box.time, CardBoardBox::kVideoSeconds);
+    }
 }
 
 TEST(CardBoardBox, ACopyMarkedRewardedBeforeActivationStartsItsCount) {
