@@ -14,7 +14,7 @@ class Ads_Manager;
 // The store mode's manager: cash, energy, the day and the store level with its bar, shown on the HUD;
 // the loading panels, the outside links and the store's sound cues.
 class GameManager : public Component {
-public:
+  public:
     static constexpr int kCashPerLevel = 200;
 
     int TotalCash = 0;
@@ -86,13 +86,15 @@ public:
     static constexpr float kInterstitialEverySeconds = 90;
     static constexpr double kAdLoadingSeconds = 2;
 
+    // Plays one of the cues above; a cue the scene did not make is silent.
+    void play(const Ref<AudioSource>& cue);
+
     // "Day 07": the day with at least two digits.
     static std::string dayText(int day);
 
-private:
+  private:
     void tweenBar(float to, std::function<void()> then = {});
     void openIfReachable(const std::string& link);
-    void play(const Ref<AudioSource>& cue);
     void interstitialTimer();
 
     float t = 0;

@@ -6,6 +6,7 @@
 #include "scenes/LaunchScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PuzzleScene.h"
+#include "scenes/StoreCarryScene.h"
 #include "scenes/StoreScene.h"
 
 namespace cardgame {
@@ -20,6 +21,8 @@ void registerScenes(Runtime& runtime) {
     scenes.add(4, "CardSortCube", withLaunchSurvivors(buildCubePuzzleScene));
     // A small scene for trying the runtime out, off the game's own flow.
     scenes.add(90, "Demo", buildDemoScene);
+    // The store in the middle of carrying an open box, for looking at the carry.
+    scenes.add(91, "StoreCarry", withLaunchSurvivors(buildStoreCarryScene));
 }
 
 }  // namespace cardgame

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/device/SavedSettings.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastFilter.h"
 #include "platform/scene/Singleton.h"
 #include "platform/ui/UiRaycaster.h"
 #include "platform/ui/Widget.h"
+#include "store/CardBoardBox.h"
 #include "store/ClientPos.h"
 #include "store/Placement.h"
 #include "store/SetOutline.h"
@@ -81,6 +85,29 @@ void DetectCollision::describe(TypeBuilder<DetectCollision>& t) {
     t.field("WallBtn", &DetectCollision::WallBtn);
     t.field("FloorBtn", &DetectCollision::FloorBtn);
     t.field("isCustom", &DetectCollision::isCustom);
+    t.field("boxPikPos", &DetectCollision::boxPikPos);
+    t.field("BoxItemHolder", &DetectCollision::BoxItemHolder);
+    t.field("ItemsCounter", &DetectCollision::ItemsCounter);
+    t.field("trashPos", &DetectCollision::trashPos);
+    t.field("AllObjectParent", &DetectCollision::AllObjectParent);
+    t.field("NotifyPlace", &DetectCollision::NotifyPlace);
+    t.field("CardPacket", &DetectCollision::CardPacket);
+    t.field("CardPikPanel", &DetectCollision::CardPikPanel);
+    t.field("ItemBoxParent", &DetectCollision::ItemBoxParent);
+    t.field("ItemOpenBtn", &DetectCollision::ItemOpenBtn);
+    t.field("carried", &DetectCollision::carried);
+    t.field("onBin", &DetectCollision::onBin);
+    t.operation("PikBox", &DetectCollision::PikBox);
+    t.operation("OpenBox", &DetectCollision::OpenBox);
+    t.operation("PlaceBoxItem", &DetectCollision::PlaceBoxItem);
+    t.operation("ThrowBox", &DetectCollision::ThrowBox);
+    t.operation("DiscardBox", &DetectCollision::DiscardBox);
+    t.operation("SetBoxPlaceBtn", &DetectCollision::SetBoxPlaceBtn);
+    t.operation("PikItem", &DetectCollision::PikItem);
+    t.operation("SetCardPacket", &DetectCollision::SetCardPacket);
+    t.operation("OpenItemBox", &DetectCollision::OpenItemBox);
+    t.operation("BackToGame", &DetectCollision::BackToGame);
+    t.operation("ResetPikItem", &DetectCollision::ResetPikItem);
     t.operation("FindClientPos", &DetectCollision::FindClientPos);
     t.operation("SetColliderStatus", &DetectCollision::SetColliderStatus);
     t.operation("UpdateStoreTitle", &DetectCollision::UpdateStoreTitle);
@@ -107,16 +134,215 @@ void DetectCollision::update() {
     if (runtime().service<Input>().pointerWentUp()) t = 0;
     if (isdetect)
         freeAim();
-    else if (!ispikBox)
+    else if (ispikBox)
+        carryAim();
+    else
         dropHighlight();
-    // While a box is carried the aim looks for shelf slots and the bin: that comes with the boxes.
 }
 
 std::optional<RaycastHit> DetectCollision::castAim(float length) {
     if (!cam) return std::nullopt;
     const Transform& eye = cam->transform();
     ray = Ray{eye.position(), eye.forward()};
-    return runtime().service<PhysicsWorld>().raycast(ray, length, TriggerHits::Ignore);
+    // What sits at the carry point (the carried box, one whose throw is waiting) never stops the aim.
+    RaycastFilter filter;
+    filter.triggers = TriggerHits::Ignore;
+    if (boxPikPos) filter.ignore.push_back(boxPikPos);
+    if (ItemBoxParent && ItemBoxParent != boxPikPos) filter.ignore.push_back(ItemBoxParent);
+    return runtime().service<PhysicsWorld>().raycast(ray, length, filter);
+}
+
+// The bin lights only while the aim is on it, so a throw bins the box only when aimed at the bin.
+void DetectCollision::carryAim() {
+    onBin = false;
+    std::optional<RaycastHit> found = castAim(kRayLength);
+    if (!found) return;
+    hit = found;
+    GameObject& target = found->gameObject();
+    const std::string& tag = target.tag();
+    if (tag == kDustbin) {
+        onBin = true;
+        if (const Ref<SetOutline> outline = target.getComponent<SetOutline>())
+            highlight(outline);
+        else
+            dropHighlight();
+    } else if (setOutline) {
+        dropHighlight();
+    }
+    if (tag == kPlacement) {
+        const Ref<Placement> slot = target.getComponent<Placement>();
+        if (tempPlace && tempPlace != Ref<GameObject>(&target)) leaveSlot();
+        tempPlace = Ref<GameObject>(&target);
+        if (slot) slot->CheckPlace(carried ? carried->ProductId : 0);
+    } else if (tempPlace) {
+        leaveSlot();
+        SetBoxPlaceBtn(false);
+    }
+}
+
+void DetectCollision::leaveSlot() {
+    if (!tempPlace) return;
+    const Ref<Placement> slot = tempPlace->getComponent<Placement>();
+    if (!slot) return;
+    if (slot->mesh) slot->mesh->Hide();
+    slot->SetUpOutlineProducts({0, 1, 0, 1}, false);
+}
+
+void DetectCollision::PikBox() {
+    if (!ispikBox && !isdetect) return;
+    if (!cardBox || cardBox->tag() != kBox) return;
+    const Ref<CardBoardBox> box = cardBox->getComponent<CardBoardBox>();
+    if (!box || box == carried) return;
+    if (carried) return;  // one box at a time
+    isdetect = false;
+    ispikBox = true;
+    carried = box;
+    // A pick-up starts with nothing listed: only this box's products can be placed.
+    BoxItems.clear();
+    itemcount = 0;
+    tempPlace = {};
+    NotifyPlace = {};
+    SetColliderStatus(true);
+    if (gameManager) gameManager->play(gameManager->BoxPikFx);
+    box->PikBox(boxPikPos ? *boxPikPos : cam->gameObject());
+    SavedSettings& settings = runtime().service<SavedSettings>();
+    if (settings.getInt("setBox") == 0) settings.setInt("setBox", 1);
+    if (setOutline) {
+        setOutline->OutlineDisable();
+        setOutline = {};
+    }
+    show(BoxPikBtn, false);
+    show(BoxOpenBtn, false);
+    show(BoxPlaceBtn, false);
+    // A player who has never placed a product throws a box only once it is empty.
+    show(BoxThrowBtn, settings.getInt("setItem") != 0);
+}
+
+void DetectCollision::boxInHands(CardBoardBox& box) {
+    if (!ispikBox || carried != Ref<CardBoardBox>(&box) || box.opened()) return;
+    show(BoxOpenBtn, true);
+}
+
+void DetectCollision::OpenBox() {
+    // Only the box in the hands, once per carry.
+    if (!ispikBox || !carried || carried->opened()) return;
+    show(BoxOpenBtn, false);
+    if (gameManager) gameManager->play(gameManager->BoxOpenFx);
+    carried->OpenBox();
+    SetUpSelfCollider(false);
+    if (itemcount == 0) show(BoxThrowBtn, true);
+}
+
+void DetectCollision::showItemsCounter(int count) {
+    if (!ItemsCounter) return;
+    ItemsCounter->setText(count > 0 ? "Items in Box : " + std::to_string(count) : "No Items in Box!");
+}
+
+void DetectCollision::SetBoxPlaceBtn(bool en) {
+    if (carried) carried->SetPlaceBtn(en && itemcount > 0);
+}
+
+void DetectCollision::PlaceBoxItem() {
+    if (!ispikBox || !carried) return;
+    if (gameManager) gameManager->play(gameManager->ItemPlaceFx);
+    SavedSettings& settings = runtime().service<SavedSettings>();
+    if (settings.getInt("setItem") == 0) settings.setInt("setItem", 1);
+    if (NotifyPlace) NotifyPlace->ProductPlacement();
+    showItemsCounter(itemcount);
+    if (itemcount <= 0) {
+        SetBoxPlaceBtn(false);
+        show(BoxThrowBtn, true);
+    }
+}
+
+void DetectCollision::ThrowBox() {
+    if (!ispikBox) return;
+    const Ref<CardBoardBox> box = carried;
+    const bool intoBin = onBin && setOutline && setOutline->gameObject().tag() == kDustbin;
+    if (box && intoBin) {
+        if (gameManager) gameManager->play(gameManager->TrashThrowFx);
+        GameObject& bin = setOutline->gameObject();
+        Ref<Animator> binAnim = bin.getComponent<Animator>();
+        if (!binAnim && bin.transform().parent())
+            binAnim = bin.transform().parent()->getComponent<Animator>();
+        if (binAnim) binAnim->play("Trash");
+        box->gameObject().setTag("Untagged");
+        SavedSettings& settings = runtime().service<SavedSettings>();
+        if (settings.getInt("setTrash") == 0) {
+            invoke("DiscardBox", 1.0);
+            settings.setInt("setTrash", 1);
+        }
+        endCarry();
+        box->DestroyBox();
+        return;
+    }
+    if (box) {
+        if (gameManager) gameManager->play(gameManager->BoxThrowFx);
+        box->ThrowBox();
+    }
+    endCarry();
+}
+
+void DetectCollision::boxVanished(CardBoardBox& box) {
+    if (carried == Ref<CardBoardBox>(&box)) endCarry();
+}
+
+void DetectCollision::endCarry() {
+    leaveSlot();
+    // What was not placed stays in the box.
+    BoxItems.clear();
+    itemcount = 0;
+    tempPlace = {};
+    NotifyPlace = {};
+    carried = {};
+    onBin = false;
+    dropHighlight();
+    isdetect = true;
+    ispikBox = false;
+    SetColliderStatus(false);
+    SetUpSelfCollider(true);
+    show(BoxItemHolder, false);
+    show(BoxOpenBtn, false);
+    show(BoxPlaceBtn, false);
+    show(BoxThrowBtn, false);
+}
+
+void DetectCollision::PikItem() {
+    if (isItemPik) return;
+    show(ItemPikBtn, false);
+    if (!ItemBox) return;
+    // The product may have left its slot since it was aimed (a customer's hands, the counter).
+    const Ref<GameObject> parent = ItemBox->transform().parent();
+    const Ref<Placement> slot = parent ? parent->getComponent<Placement>() : Ref<Placement>();
+    if (!slot || !slot->Equiped ||
+        std::find(slot->Products.begin(), slot->Products.end(), ItemBox) == slot->Products.end())
+        return;
+    isItemPik = true;
+    show(ItemOpenBtn, true);
+    const int id = slot->PikProductPlayer(ItemBoxParent ? *ItemBoxParent : cam->gameObject());
+    SetCardPacket(id);
+}
+
+void DetectCollision::SetCardPacket(int id) {
+    if (!CardPacket || id < 0 || id >= static_cast<int>(packetsImgs.size())) return;
+    CardPacket->setSprite(packetsImgs[static_cast<size_t>(id)]);
+}
+
+void DetectCollision::OpenItemBox() {
+    if (!ItemBox) return;
+    ItemBox->transform().setParent(AllObjectParent.get());
+    runtime().destroy(ItemBox);
+    ItemBox = {};
+    show(ItemOpenBtn, false);
+    show(TouchControlls, false);
+    show(inGameScreen, false);
+    show(CardPikPanel, true);
+}
+
+void DetectCollision::BackToGame() {
+    show(TouchControlls, true);
+    show(inGameScreen, true);
+    show(CardPikPanel, false);
 }
 
 void DetectCollision::freeAim() {

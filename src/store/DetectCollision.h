@@ -12,12 +12,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
 #include "store/ProductData.h"
 
 namespace cardgame {
 
+class CardBoardBox;
 class GameManager;
+class Placement;
 class SetOutline;
 
 // The store's interaction controller. Every frame it casts the aim ray from the centre of the view,
@@ -75,6 +78,20 @@ class DetectCollision : public Component {
     bool isPlayCards = false;
     Ref<GameObject> WallBtn, FloorBtn;
     bool isCustom = false;
+    // The carry: the point under the eye that holds the carried box, the counter of what is left in
+    // it, the bin's drop point and the parent of what lies in the store.
+    Ref<GameObject> boxPikPos;
+    Ref<GameObject> BoxItemHolder;
+    Ref<Text> ItemsCounter;
+    Ref<GameObject> trashPos;
+    Ref<GameObject> AllObjectParent;
+    // The slot that last armed the place button; its ProductPlacement runs on the next press.
+    Ref<Placement> NotifyPlace;
+    // The pack panel a product taken from a shelf opens, and its picture.
+    Ref<Image> CardPacket;
+    Ref<GameObject> CardPikPanel;
+    Ref<GameObject> ItemBoxParent;  // where a product taken from a shelf goes: the hand
+    Ref<GameObject> ItemOpenBtn;    // opens the pack in the hand
 
     static void describe(TypeBuilder<DetectCollision>& t);
     // The live instance of this run, or null.
@@ -93,6 +110,30 @@ class DetectCollision : public Component {
     // Every shelf's own collider follows `en`, except on shelves that hold products.
     void SetUpSelfCollider(bool en);
 
+    // The box and product operations, each a control's action.
+    void PikBox();
+    void OpenBox();
+    void PlaceBoxItem();
+    void ThrowBox();
+    void DiscardBox() {}  // the tutorial's next step after the first binning comes with the tutorial
+    void SetBoxPlaceBtn(bool en);
+    void ProductPlace(const Ref<Placement>& place) { NotifyPlace = place; }
+    void PikItem();
+    void SetCardPacket(int id);
+    void OpenItemBox();
+    void BackToGame();
+    void ResetPikItem() { isItemPik = false; }
+
+    // From the carried box: its move into the hands is over.
+    void boxInHands(CardBoardBox& box);
+    // From a box that is going away: a box in the hands ends the carry as a throw would.
+    void boxVanished(CardBoardBox& box);
+    // "Items in Box : n", or "No Items in Box!" at 0.
+    void showItemsCounter(int count);
+    Ref<CardBoardBox> carriedBox() const { return carried; }
+    // The aim is on the bin this frame: a throw now bins the box.
+    bool aimOnBin() const { return onBin; }
+
     // The record of a product identifier; null when there is none.
     ProductData* productRecord(int id) const;
 
@@ -105,6 +146,11 @@ class DetectCollision : public Component {
     // The aim ray from the camera's centre, to `length`. Shopping points' triggers never stop it.
     std::optional<RaycastHit> castAim(float length);
     void freeAim();
+    void carryAim();
+    // Back to free aim with nothing in the hands.
+    void endCarry();
+    // Hides the slot's indicator and gives its products' outlines back.
+    void leaveSlot();
     void highlight(const Ref<SetOutline>& outline);
     // Switches the current highlight off and forgets it, naming it in the log.
     void dropHighlight();
@@ -126,6 +172,8 @@ class DetectCollision : public Component {
     Ref<GameObject> shelf;
     Ref<GameObject> tempPlace;
     int setPriceId = 0;
+    Ref<CardBoardBox> carried;
+    bool onBin = false;
 };
 
 }  // namespace cardgame

@@ -29,6 +29,7 @@ void Placement::describe(TypeBuilder<Placement>& t) {
     t.field("productY", &Placement::productY);
     t.field("productRotation", &Placement::productRotation);
     t.operation("CheckStatus", &Placement::CheckStatus);
+    t.operation("CheckPlace", &Placement::CheckPlace);
     t.operation("ProductPlacement", &Placement::ProductPlacement);
     t.operation("HideNotify", &Placement::HideNotify);
     t.operation("SetPrice", &Placement::SetPrice);
@@ -83,6 +84,24 @@ void Placement::CheckStatus() {
     }
     if (clientPos) clientPos->CheckStatus();
     if (detect) detect->FindClientPos();
+}
+
+void Placement::CheckPlace(int produckId) {
+    if (!detect) return;
+    if (Equiped) {
+        const bool fits = produckId == product_ID;
+        SetUpOutlineProducts(fits ? Vec4{0, 1, 0, 1} : Vec4{1, 0, 0, 1}, true);
+        detect->SetBoxPlaceBtn(fits);
+        detect->ProductPlace(Ref<Placement>(this));
+        return;
+    }
+    if (detect->itemcount <= 0) return;
+    if (mesh) {
+        mesh->colour = green;
+        mesh->Show();
+    }
+    detect->SetBoxPlaceBtn(true);
+    detect->ProductPlace(Ref<Placement>(this));
 }
 
 void Placement::writePrice() {

@@ -47,6 +47,9 @@ class Placement : public Component {
     void start() override;
 
     void CheckStatus();
+    // The carried box's product against this slot: an equipped slot takes only its own product, an
+    // empty one any while the box holds some. Lights the slot and arms the place button.
+    void CheckPlace(int produckId);
     // One press of the box's place button: the first product of the opened box into the next position.
     void ProductPlacement();
     void HideNotify();

@@ -31,7 +31,7 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(items[3].record.Product_Profit, items[3].record.Product_Price - items[3].record.Product_Cost);
     EXPECT_EQ(content.shelves.kinds[0].name, "Small_Shelf");
     EXPECT_EQ(content.shelves.placed.size(), 5u);
-    EXPECT_EQ(content.deliveries.opening, (std::vector<int>{1, 2}));
+    EXPECT_EQ(content.deliveries.opening, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(content.nameBoard.text, "Card Market");
 }
 

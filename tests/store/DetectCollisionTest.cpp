@@ -200,5 +200,43 @@ TEST(DetectCollision, SlotCollidersAnswerTheAimOnlyWhileABoxIsCarried) {
     EXPECT_EQ(enabled(), 19);
 }
 
+// Carrying Box 1 (8 Ember Booster) before shelf 3, whose bottom slot is empty.
+struct Carrying : StoreWorld {
+    Carrying() {
+        aim(at("DeliveryPoint/Box 1"), {-2.6f, 1.6f, 4.0f});
+        detect().PikBox();
+        world.run(0.5);
+        detect().OpenBox();
+    }
+    Placement& empty = slot(3, 1);
+    void lookAtEmptySlot(float fromZ = 1.0f) { look({-3.2f, 1.6f, fromZ}, {-3.2f, 0.3f, 2.3f}); }
+};
+
+TEST(DetectCollision, TheCarriedBoxNeverBlocksTheAimAndLeavingASlotPutsItOut) {
+    Carrying w;
+    DetectCollision& d = w.detect();
+    // Straight ahead of the eye, right on the aim's line.
+    d.boxPikPos->transform().setLocalPosition({0, 0, 0.5f});
+    w.lookAtEmptySlot();
+    EXPECT_EQ(d.currentHighlight(), Ref<SetOutline>());
+    EXPECT_EQ(d.NotifyPlace, Ref<Placement>(w.empty));
+    EXPECT_TRUE(shown(d.BoxPlaceBtn));
+    EXPECT_TRUE(w.empty.mesh->drawn());
+    w.look({-3.2f, 1.6f, 1.0f}, {-3.2f, 0, 0});  // the floor
+    EXPECT_FALSE(shown(d.BoxPlaceBtn));
+    EXPECT_FALSE(w.empty.mesh->drawn());
+}
+
+TEST(DetectCollision, WhileCarryingSlotsBeyondFourAreNotExaminedWhateverTheRayLength) {
+    Carrying w;
+    DetectCollision& d = w.detect();
+    d.RayLength = 20;
+    w.lookAtEmptySlot(-3.0f);
+    EXPECT_FALSE(shown(d.BoxPlaceBtn));
+    EXPECT_FALSE(d.NotifyPlace);
+    w.lookAtEmptySlot(1.0f);
+    EXPECT_TRUE(shown(d.BoxPlaceBtn));
+}
+
 }  // namespace
 }  // namespace cardgame::testing

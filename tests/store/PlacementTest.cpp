@@ -134,5 +134,40 @@ TEST(Placement, ARecountShowsTheRecordsPriceAndAnEmptySlotKeepsItsDoubleNought) 
     EXPECT_EQ(w.slot(3, 1).PriceLableTxt->text, "$00");
 }
 
+// The carried box's product against a slot on shelf 3: Grove Booster (3) on the top board, Volt
+// Booster (4) in the middle, the bottom empty. The verdict colours the slot's products or lights the
+// empty slot, and the place button shows only while the box holds something to place.
+TEST(Placement, CheckPlaceTakesTheSlotsOwnProductOrAnyIntoAnEmptySlot) {
+    struct Row {
+        int slot, boxProduct, itemsInBox;
+        bool placeButton, armed;
+        Vec4 outline;  // of the slot's products, when it has some
+        bool indicator;
+    };
+    const Vec4 green{0, 1, 0, 1}, red{1, 0, 0, 1};
+    for (const Row& r : {Row{3, 3, 5, true, true, green, false}, Row{3, 1, 5, false, true, red, false},
+                         Row{2, 4, 0, false, true, green, false}, Row{1, 1, 5, true, true, {}, true},
+                         Row{1, 1, 0, false, false, {}, false}}) {
+        StoreWorld w;
+        DetectCollision& d = w.detect();
+        GameObject& box = w.at("DeliveryPoint/Box 1");
+        w.aim(box, {-2.6f, 1.6f, 4.0f});
+        d.PikBox();
+        w.world.run(0.5);
+        d.itemcount = r.itemsInBox;
+        Placement& slot = w.slot(3, r.slot);
+        slot.CheckPlace(r.boxProduct);
+        SCOPED_TRACE("slot " + std::to_string(r.slot) + ", product " + std::to_string(r.boxProduct));
+        EXPECT_EQ(d.BoxPlaceBtn->activeSelf(), r.placeButton);
+        EXPECT_EQ(d.NotifyPlace, r.armed ? Ref<Placement>(slot) : Ref<Placement>());
+        EXPECT_EQ(slot.mesh->drawn(), r.indicator);
+        for (const Ref<GameObject>& product : slot.Products) {
+            const Ref<Outline> outline = product->getComponent<StoreProduct>()->productOutline;
+            EXPECT_TRUE(outline->enabled());
+            EXPECT_EQ(outline->colour, r.outline);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cardgame::testing

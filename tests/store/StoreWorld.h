@@ -20,7 +20,7 @@ class StoreWorld {
   public:
     World world;
 
-    StoreWorld() {
+    explicit StoreWorld(RuntimeOptions options = {}) : world(options) {
         registerScenes(world.runtime());
         world->loadSceneNow(2);
         world.frames(2);

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text3D.h"
 #include "scenes/store/Highlight.h"
 #include "scenes/store/ProductModel.h"
 #include "scenes/store/StoreContext.h"
+#include "store/CardBoardBox.h"
 #include "store/Catalogue.h"
 #include "store/DetectCollision.h"
 
@@ -16,6 +20,8 @@ namespace {
 
 constexpr int kPerLayer = 8;
 constexpr Vec3 kPadding{0.06f, 0.05f, 0.06f};
+constexpr float kWall = 0.012f;
+constexpr float kLidOpenDegrees = 145;
 
 int ceilDiv(int a, int b) {
     return (a + b - 1) / b;
@@ -58,28 +64,78 @@ GameObject& buildBoxTemplate(StoreContext& store, ProductData& record, int units
     collider.center = {0, size.y / 2, 0};
     makeHighlightable(box, store.content.highlight);
 
-    // The carton is a child, so its size never scales the units inside it.
+    // The carton's walls are children, so their sizes never scale the units inside it; it has no
+    // top but the lid, so an open box shows what is left in it.
     GameObject& carton = runtime.createObject("Carton", &box);
-    carton.transform().setLocalPosition({0, size.y / 2, 0});
-    carton.transform().setLocalScale(size);
-    carton.addComponent<MeshRenderer>(MeshShape::Box, deliveries.colour).texture = "cardboard";
-    GameObject& picture = runtime.createObject("Pack", &box);
-    picture.transform().setLocalPosition({0, size.y / 2, size.z / 2 + 0.006f});
-    picture.transform().setLocalScale({std::min(size.y * 0.9f, size.x * 0.5f) * 0.7f, size.y * 0.8f, 0.01f});
-    picture.addComponent<MeshRenderer>(MeshShape::Box).texture = record.Product_Img;
+    const auto wall = [&](const char* name, const Vec3& at, const Vec3& scale, GameObject& parent,
+                          float shade) {
+        GameObject& part = runtime.createObject(name, &parent);
+        part.transform().setLocalPosition(at);
+        part.transform().setLocalScale(scale);
+        part.addComponent<MeshRenderer>(MeshShape::Box,
+                                        Vec4(Vec3(deliveries.colour) * shade, deliveries.colour.w))
+            .texture = "cardboard";
+    };
+    wall("Bottom", {0, kWall / 2, 0}, {size.x, kWall, size.z}, carton, 0.9f);
+    wall("Front", {0, size.y / 2, size.z / 2 - kWall / 2}, {size.x, size.y, kWall}, carton, 1);
+    wall("Back", {0, size.y / 2, -size.z / 2 + kWall / 2}, {size.x, size.y, kWall}, carton, 1);
+    wall("Left", {-size.x / 2 + kWall / 2, size.y / 2, 0}, {kWall, size.y, size.z}, carton, 0.95f);
+    wall("Right", {size.x / 2 - kWall / 2, size.y / 2, 0}, {kWall, size.y, size.z}, carton, 0.95f);
+    // Two flaps on the side top edges; open, they splay out to the sides and leave the view ahead clear.
+    const auto flap = [&](const char* name, float side) {
+        GameObject& hinge = runtime.createObject(name, &box);
+        hinge.transform().setLocalPosition({side * size.x / 2, size.y, 0});
+        wall("Flap", {-side * size.x / 4, kWall / 2, 0}, {size.x / 2, kWall, size.z}, hinge, 0.7f);
+    };
+    flap("LidLeft", -1);
+    flap("LidRight", 1);
+    const auto lidState = [](const char* name, float from, float to) {
+        const auto track = [&](const char* target, float side) {
+            return AnimTrack{target,
+                             AnimProperty::LocalEulerAngles,
+                             {{0, {0, 0, side * from}}, {0.35f, {0, 0, side * to}}}};
+        };
+        return AnimStateDef{name, 0.35f, false, 1, {track("LidLeft", 1), track("LidRight", -1)}};
+    };
+    box.addComponent<Animator>(
+        AnimatorDefinition{{},
+                           {lidState("Closed", 0, 0), lidState("Box_Open", 0, kLidOpenDegrees),
+                            lidState("Box_Close", kLidOpenDegrees, 0)}});
 
     GameObject& holder = runtime.createObject("ProductHolder", &box);
     for (int k = 0; k < units; ++k)
         makeProduct(runtime, holder, record, store.content.catalogue.unit)
             .transform()
             .setLocalPosition(packing.place(k, unit));
+
+    // What only a rewarded box shows: a glow round it and its countdown above it.
+    GameObject& shine = runtime.createObject("ShineParticle", &box);
+    shine.transform().setLocalPosition({0, size.y / 2, 0});
+    shine.transform().setLocalScale(size * 1.25f);
+    shine.addComponent<MeshRenderer>(MeshShape::Sphere, Vec4{1, 0.9f, 0.3f, 0.3f});
+    shine.setActive(false);
+    GameObject& timer = runtime.createObject("TimerTxt", &box);
+    timer.transform().setLocalPosition({0, size.y + 0.2f, 0});
+    Text3D& timerText = timer.addComponent<Text3D>();
+    timerText.size = 0.12f;
+    timerText.colour = {1, 0.95f, 0.4f, 1};
+    timer.setActive(false);
+
+    RigidBody& body = box.addComponent<RigidBody>();
+    body.mass = deliveries.mass;
+    CardBoardBox& cardBox = box.addComponent<CardBoardBox>();
+    cardBox.t = deliveries.carrySeconds;
+    cardBox.ProductHolder = holder;
+    cardBox.ProductId = record.Product_ID;
+    cardBox.ShineParticle = shine;
+    cardBox.TimerTxt = Ref<Text3D>(timerText);
     return box;
 }
 
 }  // namespace
 
 DeliveriesContent readDeliveriesContent(const ContentNode& deliveries) {
-    deliveries.allow({"point", "facing", "spacing", "colour", "opening"});
+    deliveries.allow({"point", "facing", "spacing", "colour", "opening", "mass", "carrySeconds"});
     DeliveriesContent c;
     c.point = deliveries.vec2("point", -100, 100);
     c.facing = deliveries.real("facing", -360, 360);
@@ -87,6 +143,8 @@ DeliveriesContent readDeliveriesContent(const ContentNode& deliveries) {
     c.colour = deliveries.colour("colour");
     for (const ContentNode& id : deliveries.list("opening", 0, 12))
         c.opening.push_back(id.asInt(Catalogue::kFirstBoxed, Catalogue::kLastBoxed));
+    c.mass = deliveries.real("mass", 0.1f, 100);
+    c.carrySeconds = deliveries.real("carrySeconds", 0, 5);
     return c;
 }
 
@@ -96,6 +154,8 @@ void buildDeliveries(StoreContext& store) {
     for (int id = Catalogue::kFirstBoxed; id <= Catalogue::kLastBoxed; ++id)
         store.deliveryTemplates[id] =
             buildBoxTemplate(store, *store.catalogue.record(id), store.catalogue.unitsPerBox(id));
+
+    store.detect.AllObjectParent = store.runtime.createObject("AllObjectParent");
 
     GameObject& point = store.runtime.createObject("DeliveryPoint");
     point.transform().setPosition({deliveries.point.x, 0, deliveries.point.y});

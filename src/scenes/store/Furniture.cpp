@@ -1,5 +1,6 @@
 #include "scenes/store/Furniture.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -80,6 +81,18 @@ void buildDustbin(StoreContext& store, GameObject& parent, const FurniturePiece&
     part(store.runtime, bin, "Can", {0, p.size.y / 2, 0}, p.size, p.colour, MeshShape::Cylinder);
     part(store.runtime, bin, "Rim", {0, p.size.y, 0}, {p.size.x * 1.06f, 0.04f, p.size.z * 1.06f},
          p.colour * 0.7f, MeshShape::Cylinder);
+    // A binned box drops to here, inside the can.
+    GameObject& into = store.runtime.createObject("trashPos", &bin);
+    into.transform().setLocalPosition({0, p.size.y * 0.5f, 0});
+    store.detect.trashPos = into;
+    // "Trash": the rim jumps as a box goes in, then settles.
+    const Vec3 rest{0, p.size.y, 0}, up{0, p.size.y + 0.12f, 0};
+    const AnimTrack still{"Rim", AnimProperty::LocalPosition, {{0, rest}, {1, rest}}};
+    const AnimTrack jump{"Rim", AnimProperty::LocalPosition, {{0, rest}, {0.15f, up}, {0.5f, rest}}};
+    bin.addComponent<Animator>(AnimatorDefinition{
+        {},
+        {AnimStateDef{"Idle", 1, true, 1, {still}}, AnimStateDef{"Trash", 0.5f, false, 1, {jump}}},
+        {AnimTransition{"Trash", "Idle", {}, true}}});
 }
 
 }  // namespace

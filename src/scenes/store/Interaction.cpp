@@ -1,6 +1,8 @@
 #include "scenes/store/Interaction.h"
 
+#include "platform/scene/Camera.h"
 #include "scenes/store/StoreContext.h"
+#include "store/Catalogue.h"
 #include "store/Customization.h"
 #include "store/DetectCollision.h"
 
@@ -28,13 +30,17 @@ void buildButtons(StoreContext& store) {
     GameObject& hud = store.hud;
     DetectCollision& detect = store.detect;
     const auto later = [&](const char* name) { return hidden(ui.button(name, hud, w[name])); };
-    detect.BoxPikBtn = later("BoxPikBtn");
+    const auto action = [&](const char* name, const char* operation) {
+        return hidden(ui.button(name, hud, w[name], detect, operation));
+    };
+    detect.BoxPikBtn = action("BoxPikBtn", "PikBox");
     detect.shelfPikBtn = later("shelfPikBtn");
     detect.SetPriceBtn = later("SetPriceBtn");
-    detect.ItemPikBtn = later("ItemPikBtn");
-    detect.BoxOpenBtn = later("BoxOpenBtn");
-    detect.BoxPlaceBtn = later("BoxPlaceBtn");
-    detect.BoxThrowBtn = later("BoxThrowBtn");
+    detect.ItemPikBtn = action("ItemPikBtn", "PikItem");
+    detect.ItemOpenBtn = action("ItemOpenBtn", "OpenItemBox");
+    detect.BoxOpenBtn = action("BoxOpenBtn", "OpenBox");
+    detect.BoxPlaceBtn = action("BoxPlaceBtn", "PlaceBoxItem");
+    detect.BoxThrowBtn = action("BoxThrowBtn", "ThrowBox");
     detect.shelfPlaceBtn = later("shelfPlaceBtn");
     detect.shelfRotateBtn = later("shelfRotateBtn");
     // The room's looks: without them the aim has no wall or floor button to show.
@@ -53,18 +59,58 @@ void buildNotice(StoreContext& store) {
     store.detect.placementNotify = notice.gameObject();
 }
 
+// The count of what is left in the carried box, top centre, shown while a box is open.
+void buildCounter(StoreContext& store) {
+    const WidgetSet& w = store.content.interaction.counter;
+    Image& holder = store.ui.image("BoxItemHolder", store.hud, w["BoxItemHolder"]);
+    holder.raycastTarget = false;
+    store.detect.ItemsCounter =
+        Ref<Text>(store.ui.text("ItemsCounter", holder.gameObject(), w["ItemsCounter"]));
+    holder.gameObject().setActive(false);
+    store.detect.BoxItemHolder = holder.gameObject();
+}
+
+// The carried box and a product taken from a shelf sit under the eye, so they turn with the view.
+void buildCarryPoint(StoreContext& store) {
+    const Ref<Camera> eye = Camera::main(store.runtime);
+    if (!eye) return;
+    GameObject& point = store.runtime.createObject("boxPikPos", &eye->gameObject());
+    point.transform().setLocalPosition(store.content.interaction.carry);
+    store.detect.boxPikPos = point;
+    store.detect.ItemBoxParent = point;
+}
+
+// The pack a product taken from a shelf opens: its picture and a control back to the store.
+void buildPackPanel(StoreContext& store) {
+    const PanelSpec& spec = store.content.interaction.packPanel;
+    DetectCollision& detect = store.detect;
+    GameObject& panel = store.ui.panel("CardPikPanel", store.canvas, spec.backdrop).gameObject();
+    detect.CardPacket = Ref<Image>(store.ui.image("CardPacket", panel, spec.widgets["CardPacket"]));
+    Button& close = store.ui.button("CloseBtn", panel, spec.widgets["CloseBtn"], detect, "BackToGame");
+    close.onClick.bind(detect, "ResetPikItem");
+    panel.setActive(false);
+    detect.CardPikPanel = panel;
+    detect.packetsImgs.assign(store.catalogue.records().size(), {});
+    for (size_t id = 0; id < store.catalogue.records().size(); ++id)
+        if (const ProductData* record = store.catalogue.record(static_cast<int>(id)))
+            detect.packetsImgs[id] = record->Product_Img;
+}
+
 }  // namespace
 
 InteractionContent readInteractionContent(const ContentNode& interaction) {
-    interaction.allow({"rayLength", "crosshair", "buttons", "notice"});
+    interaction.allow({"rayLength", "crosshair", "buttons", "notice", "carry", "counter", "packPanel"});
     InteractionContent c;
     c.rayLength = interaction.real("rayLength", 1, 20);
     c.crosshair = WidgetSet::read(interaction.object("crosshair"), {"Crosshair", "Dot"});
-    c.buttons =
-        WidgetSet::read(interaction.object("buttons"),
-                        {"BoxPikBtn", "shelfPikBtn", "SetPriceBtn", "ItemPikBtn", "WallBtn", "FloorBtn",
-                         "BoxOpenBtn", "BoxPlaceBtn", "BoxThrowBtn", "shelfPlaceBtn", "shelfRotateBtn"});
+    c.buttons = WidgetSet::read(
+        interaction.object("buttons"),
+        {"BoxPikBtn", "shelfPikBtn", "SetPriceBtn", "ItemPikBtn", "WallBtn", "FloorBtn", "BoxOpenBtn",
+         "BoxPlaceBtn", "BoxThrowBtn", "shelfPlaceBtn", "shelfRotateBtn", "ItemOpenBtn"});
     c.notice = WidgetSet::read(interaction.object("notice"), {"placementNotify", "Label"});
+    c.carry = interaction.vec3("carry");
+    c.counter = WidgetSet::read(interaction.object("counter"), {"BoxItemHolder", "ItemsCounter"});
+    c.packPanel = PanelSpec::read(interaction.object("packPanel"), {"CardPacket", "CloseBtn"});
     return c;
 }
 
@@ -76,6 +122,9 @@ void buildInteraction(StoreContext& store) {
     buildCrosshair(store);
     buildButtons(store);
     buildNotice(store);
+    buildCounter(store);
+    buildCarryPoint(store);
+    buildPackPanel(store);
 }
 
 }  // namespace cardgame
