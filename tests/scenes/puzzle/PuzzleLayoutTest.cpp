@@ -4,6 +4,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelToggle.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "puzzle/PuzzleScreen.h"
@@ -61,6 +62,29 @@ TEST(PuzzleLayout, NothingOfThePuzzleScreensLiesUnderTheBottomBanner) {
             }
         EXPECT_GT(checked, 20);
     }
+}
+
+TEST(PuzzleLayout, TheSwitchRowsLieInsideTheSettingsBoxClearOfTheLinks) {
+    PuzzleScreen screen;
+    screen.world->service<Screen>().setSize(720, 1280);
+    const Ref<PanelToggle> toggle = screen.manager->getComponent<PanelToggle>();
+    ASSERT_TRUE(toggle && toggle->panel);
+    toggle->Open();
+    GameObject& panel = *toggle->panel;
+    const auto rectOf = [&](const std::string& name) {
+        const Ref<GameObject> o = panel.transform().find(name);
+        EXPECT_TRUE(o) << name;
+        return o ? o->getComponent<RectTransform>()->screenRect() : UiRect{};
+    };
+    const UiRect inside = rectOf("Box");
+    for (const char* row : {"Box/SoundRow", "Box/VibrationRow"}) {
+        const UiRect r = rectOf(row);
+        EXPECT_TRUE(inside.contains(r.min) && inside.contains(r.max)) << row;
+        for (const char* link :
+             {"Box/MoreGamesButton", "Box/RateUsButton", "Box/PrivacyButton", "Box/CloseButton"})
+            EXPECT_FALSE(overlap(r, rectOf(link))) << row << " and " << link;
+    }
+    EXPECT_FALSE(overlap(rectOf("Box/SoundRow"), rectOf("Box/VibrationRow")));
 }
 
 }  // namespace
