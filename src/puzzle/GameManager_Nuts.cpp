@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ads/Ads_Manager.h"
+#include "ads/RewardedVideoOffer.h"
 #include "ads/Show_InterstitialAd.h"
 #include "core/Prefs.h"
 #include "platform/device/LinkOpener.h"
@@ -308,7 +309,7 @@ void GameManager_Nuts::WatchVideoGetReward() {
     }
     setActive(videoPanel, false);
     setActive(emoji, true);
-    runtime().service<ToastService>().show(internetReachable() ? "NO AD LOADED!" : "NO INTERNET CONNECTION!");
+    runtime().service<ToastService>().show(internetReachable() ? kNoAdLoadedToast : kNoInternetToast);
 }
 
 // The reward comes as the video's countdown ends, while the advert may still cover the screen until
@@ -357,9 +358,9 @@ void GameManager_Nuts::DisableCash() {
 void GameManager_Nuts::WatchVideoResetLevel() {
     if (!mediation) return;
     if (!internetReachable()) {
-        runtime().service<ToastService>().show("NO INTERNET CONNECTION!");
+        runtime().service<ToastService>().show(kNoInternetToast);
     } else if (!rewardedReady()) {
-        runtime().service<ToastService>().show("NO AD LOADED!");
+        runtime().service<ToastService>().show(kNoAdLoadedToast);
     } else {
         mediation->ShowRewardedVideo([self = Ref<GameManager_Nuts>(this)] {
             if (self) self->RestartGame();
