@@ -1,6 +1,7 @@
 #include "ads/AdsCaller.h"
 
 #include "ads/Ads_Manager.h"
+#include "ads/RewardedVideoOffer.h"
 #include "core/GameManager.h"
 #include "platform/device/Reachability.h"
 
@@ -43,7 +44,7 @@ void AdsCaller::ShowInterstitial() {
 
 void AdsCaller::showRewarded(void (AdsCaller::*grant)()) {
     if (!mediation) return;
-    mediation->ShowRewardedVideo([self = Ref<AdsCaller>(this), grant] {
+    offerRewardedVideo(*mediation, [self = Ref<AdsCaller>(this), grant] {
         if (AdsCaller* caller = self.get()) (caller->*grant)();
     });
 }

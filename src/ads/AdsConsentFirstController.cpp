@@ -1,9 +1,10 @@
 #include "ads/AdsConsentFirstController.h"
 
+#include "ads/Ads_Manager.h"
+#include "core/Prefs.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/Reachability.h"
 #include "platform/device/ScreenOrientation.h"
-#include "core/Prefs.h"
 
 namespace cardgame {
 
@@ -33,6 +34,12 @@ void AdsConsentFirstController::start() {
 void AdsConsentFirstController::LoadConsent() {
     if (userSplash) userSplash->setActive(false);
     if (consentadPanel) consentadPanel->setActive(true);
+    // No advert covers the question before it is answered.
+    if (Ref<Ads_Manager> ads = Ads_Manager::find(runtime())) ads->WaitForConsent();
+}
+
+void AdsConsentFirstController::reportAnswer() {
+    if (Ref<Ads_Manager> ads = Ads_Manager::find(runtime())) ads->ConsentAnswered();
 }
 
 void AdsConsentFirstController::UserSplashScreen() {
@@ -43,20 +50,32 @@ void AdsConsentFirstController::UserSplashScreen() {
 
 void AdsConsentFirstController::Okbutton() {
     writeSetting(runtime(), keys::ConsentAd, 1);
+    reportAnswer();
     UserSplashScreen();
 }
 
-void AdsConsentFirstController::On_withdraw() { writeSetting(runtime(), keys::ConsentAd, 0); }
+// The answer in force is the one the advert network is told, from the press on.
+void AdsConsentFirstController::On_withdraw() {
+    writeSetting(runtime(), keys::ConsentAd, 0);
+    reportAnswer();
+}
 
-void AdsConsentFirstController::On_consentokMainbutton() { writeSetting(runtime(), keys::ConsentAd, 1); }
+void AdsConsentFirstController::On_consentokMainbutton() {
+    writeSetting(runtime(), keys::ConsentAd, 1);
+    reportAnswer();
+}
 
-void AdsConsentFirstController::MainMenu() { runtime().loadScene(1); }
+void AdsConsentFirstController::MainMenu() {
+    runtime().loadScene(1);
+}
 
 // The more-apps link of the launch screen is the empty text.
 void AdsConsentFirstController::MoreApps() {
     if (runtime().service<Reachability>().reachable()) runtime().service<LinkOpener>().open("");
 }
 
-void AdsConsentFirstController::PrivacyOpen() { runtime().service<LinkOpener>().open(PrivacyLink); }
+void AdsConsentFirstController::PrivacyOpen() {
+    runtime().service<LinkOpener>().open(PrivacyLink);
+}
 
 }  // namespace cardgame

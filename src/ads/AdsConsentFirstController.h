@@ -9,7 +9,7 @@ namespace cardgame {
 // The launch screen: the advertising-consent panel until the player accepts once, otherwise the
 // splash for `time` seconds, then the main menu.
 class AdsConsentFirstController : public Component {
-public:
+  public:
     Ref<GameObject> consentadPanel;
     Ref<GameObject> userSplash;
     std::string PrivacyLink;
@@ -27,9 +27,10 @@ public:
     void PrivacyOpen();
     void MainMenu();
 
-private:
+  private:
     void LoadConsent();
     void UserSplashScreen();
+    void reportAnswer();
 };
 
 }  // namespace cardgame

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Prefs.h"
 #include "platform/device/Reachability.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/Analytics.h"
@@ -38,6 +39,7 @@ void Ads_Manager::describe(TypeBuilder<Ads_Manager>& t) {
     t.field("isShowBanner", &Ads_Manager::isShowBanner);
     t.field("retryAttempt", [](const Ads_Manager& m) { return m.retryAttempt_; });
     t.field("firstOpen", [](const Ads_Manager& m) { return statics(m.runtime()).firstOpen; });
+    t.field("waitingForConsent", [](const Ads_Manager& m) { return m.waitingForConsent_; });
     t.operation("InitialMediation", &Ads_Manager::InitialMediation);
     t.operation("ShowSmallBanner", &Ads_Manager::ShowSmallBanner);
     t.operation("HideSmallBanner", &Ads_Manager::HideSmallBanner);
@@ -52,6 +54,8 @@ void Ads_Manager::describe(TypeBuilder<Ads_Manager>& t) {
     t.operation("LoadRewardedAd", &Ads_Manager::LoadRewardedAd);
     t.operation("ShowAppOpen", &Ads_Manager::ShowAppOpen);
     t.operation("setTime1ForAds", &Ads_Manager::setTime1ForAds);
+    t.operation("WaitForConsent", &Ads_Manager::WaitForConsent);
+    t.operation("ConsentAnswered", &Ads_Manager::ConsentAnswered);
 }
 
 Ref<Ads_Manager> Ads_Manager::find(Runtime& runtime) {
@@ -84,8 +88,7 @@ void Ads_Manager::start() {
 
 void Ads_Manager::InitialMediation() {
     AdMediation& ads = sdk();
-    // The stored consent answer only decides whether the launch screen asks; the SDK is always told yes.
-    ads.setHasUserConsent(true);
+    reportConsent();
     log("initialising the SDK");
     ads.initialized.add([self = Ref<Ads_Manager>(this)](const SdkConfiguration&) {
         if (Ads_Manager* m = self.get()) m->OnSdkInitialized();
@@ -209,7 +212,7 @@ void Ads_Manager::LoadInterstitial() {
 }
 
 void Ads_Manager::ShowInterstitial() {
-    if (!internetReachable()) return;
+    if (!internetReachable() || waitingForConsent_) return;
     log("showing an interstitial if one is ready");
     if (sdk().isAdReady(AdFormat::Interstitial, IntersId)) sdk().showAd(AdFormat::Interstitial, IntersId);
 }
@@ -253,7 +256,7 @@ void Ads_Manager::LoadRewardedAd() {
 
 void Ads_Manager::ShowRewardedVideo(RewardUserDelegate reward) {
     log("showing a rewarded video if one is ready");
-    if (!sdk().isAdReady(AdFormat::Rewarded, RewardId)) return;
+    if (waitingForConsent_ || !sdk().isAdReady(AdFormat::Rewarded, RewardId)) return;
     statics(runtime()).NotifyReward = std::move(reward);
     sdk().showAd(AdFormat::Rewarded, RewardId);
 }
@@ -297,7 +300,7 @@ void Ads_Manager::LoadAppOpen() {
 }
 
 void Ads_Manager::ShowAppOpen() {
-    if (!internetReachable()) return;
+    if (!internetReachable() || waitingForConsent_) return;
     log("showing an app-open advert if one is ready");
     if (!sdk().isAdReady(AdFormat::AppOpen, AppOpenId)) return;
     log("an app-open advert is ready");
@@ -309,6 +312,10 @@ void Ads_Manager::OnAppOpenLoadedEvent() {
     if (!s.firstOpen) return;
     s.firstOpen = false;
     runtime().log().write("FirstOpen AppOpen Ad");
+    if (waitingForConsent_) {
+        appOpenWaiting_ = true;
+        return;
+    }
     ShowAppOpen();
 }
 
@@ -332,6 +339,28 @@ bool Ads_Manager::isDealayCompleteForAppOpenAds() {
 
 void Ads_Manager::setTime1ForAds() {
     statics(runtime()).TimeForAppOpenAds = runtime().service<UtcClock>().now();
+}
+
+// ---- consent ----
+
+void Ads_Manager::reportConsent() {
+    // Any answer but 0 counts as given, as the launch screen counts it.
+    const bool given = readSetting(runtime(), keys::ConsentAd) != 0;
+    sdk().setHasUserConsent(given);
+    log(given ? "user consent given" : "user consent not given");
+}
+
+void Ads_Manager::WaitForConsent() {
+    waitingForConsent_ = true;
+}
+
+void Ads_Manager::ConsentAnswered() {
+    reportConsent();
+    waitingForConsent_ = false;
+    if (appOpenWaiting_) {
+        appOpenWaiting_ = false;
+        ShowAppOpen();
+    }
 }
 
 // ---- revenue ----

@@ -23,6 +23,10 @@ using AdViewPosition = AdPosition;
 // app-open advert at the first load of the run and on every return to the foreground, runs the
 // caller's reward action when a rewarded video's reward is earned, and reports every paid impression
 // to the analytics and attribution SDKs. It survives scene loads; callers find it by type.
+//
+// It tells the SDK the consent answer the player gave (the saved "ConsentAd"), at start and whenever
+// the answer changes. While the launch screen's consent question waits for its answer, no full-screen
+// advert shows: the first app-open advert of the run is kept until the player has answered.
 class Ads_Manager : public Component {
   public:
     std::string BannerId;
@@ -78,6 +82,11 @@ class Ads_Manager : public Component {
     void ShowAppOpen();
     bool isDealayCompleteForAppOpenAds();
     void setTime1ForAds();
+    // The consent question is on the screen: full-screen adverts wait for its answer.
+    void WaitForConsent();
+    // The saved answer changed or was given: tell the SDK, and show what waited for it.
+    void ConsentAnswered();
+    bool waitingForConsent() const { return waitingForConsent_; }
 
     int retryAttempt() const { return retryAttempt_; }
 
@@ -103,8 +112,11 @@ class Ads_Manager : public Component {
     void OnAppOpenHiddenEvent();
     // 2 to the power of min(6, retryAttempt) seconds.
     double retryDelay() const;
+    void reportConsent();
 
     int retryAttempt_ = 0;
+    bool waitingForConsent_ = false;
+    bool appOpenWaiting_ = false;  // the first app-open advert loaded while the question was open
 };
 
 }  // namespace cardgame

@@ -1,6 +1,7 @@
 #include "ads/BankHandler.h"
 
 #include "ads/Ads_Manager.h"
+#include "ads/RewardedVideoOffer.h"
 #include "core/GameManager.h"
 
 namespace cardgame {
@@ -23,14 +24,32 @@ void BankHandler::clickCue() {
         manager->BtnClickFx->play();
 }
 
+void BankHandler::showRewarded(void (BankHandler::*grant)()) {
+    if (!mediation) return;
+    offerRewardedVideo(*mediation, [self = Ref<BankHandler>(this), grant] {
+        if (BankHandler* bank = self.get()) (bank->*grant)();
+    });
+}
+
+// The bank's buttons say "watch video", so they play one, with the bank's own grants.
 void BankHandler::WatchVideoFreeCash() {
     clickCue();
     runtime().log().write("Watch Video Free Cash");
+    showRewarded(&BankHandler::GiveCash);
 }
 
 void BankHandler::WatchVideoFreeEnergy() {
     clickCue();
     runtime().log().write("Watch Video Free Energy");
+    showRewarded(&BankHandler::GiveEnergy);
+}
+
+void BankHandler::GiveCash() {
+    if (gameManager) gameManager->AddCash(10);
+}
+
+void BankHandler::GiveEnergy() {
+    if (gameManager) gameManager->UpdateEnergy(10);
 }
 
 }  // namespace cardgame

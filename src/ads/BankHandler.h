@@ -7,7 +7,8 @@ namespace cardgame {
 class Ads_Manager;
 class GameManager;
 
-// The bank screen's watch-video buttons: they play the click cue and log, and show no video.
+// The bank screen's watch-video buttons: each plays the click cue, logs, and offers a rewarded video
+// that grants 10 cash or 10 energy once watched (or a toast says why no video plays).
 class BankHandler : public Component {
   public:
     static void describe(TypeBuilder<BankHandler>& t);
@@ -19,6 +20,9 @@ class BankHandler : public Component {
 
   private:
     void clickCue();
+    void showRewarded(void (BankHandler::*grant)());
+    void GiveCash();
+    void GiveEnergy();
 
     Ref<Ads_Manager> mediation;
     Ref<GameManager> gameManager;

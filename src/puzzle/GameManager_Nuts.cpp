@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ads/Ads_Manager.h"
+#include "ads/RewardedVideoOffer.h"
 #include "ads/Show_InterstitialAd.h"
 #include "core/Prefs.h"
 #include "platform/core/Saturating.h"
@@ -13,6 +14,7 @@
 #include "platform/device/Vibration.h"
 #include "platform/scene/Singleton.h"
 #include "platform/services/AdMediation.h"
+#include "puzzle/GuageMeter.h"
 
 namespace cardgame {
 
@@ -35,6 +37,7 @@ void GameManager_Nuts::describe(TypeBuilder<GameManager_Nuts>& t) {
     t.field("levelTxt", &GameManager_Nuts::levelTxt);
     t.field("videoPanel", &GameManager_Nuts::videoPanel);
     t.field("cash", &GameManager_Nuts::cash);
+    t.field("cashTxt", &GameManager_Nuts::cashTxt);
     t.field("emoji", &GameManager_Nuts::emoji);
     t.field("Hand_Tutorial", &GameManager_Nuts::Hand_Tutorial);
     t.field("Hand_Tutorial2", &GameManager_Nuts::Hand_Tutorial2);
@@ -148,9 +151,10 @@ void GameManager_Nuts::GenerateLevel() {
     if (winSequence_) {
         stopRoutine(winSequence_);
         winSequence_ = {};
-        setActive(giftImg, false);
-        for (const auto& title : gifts_txt) setActive(title, false);
     }
+    // Nothing of the last win shows over the next level or its start panel.
+    setActive(giftImg, false);
+    for (const auto& title : gifts_txt) setActive(title, false);
     // After the last template the sequence goes on from template 3: the two teaching levels are
     // played once. A key past the end (a build with fewer levels than the saved game has seen) starts
     // the cycle over too, instead of asking for a template that does not exist.
@@ -223,16 +227,20 @@ void GameManager_Nuts::LevelComplete() {
 Routine GameManager_Nuts::WinSequence(double t) {
     co_await waitSeconds(kGiftDelay);
     for (const auto& title : gifts_txt) setActive(title, false);
+    Ref<GameObject> title;
     if (!gifts_txt.empty())
-        setActive(
-            gifts_txt[static_cast<size_t>(runtime().random().range(0, static_cast<int>(gifts_txt.size())))],
-            true);
+        title =
+            gifts_txt[static_cast<size_t>(runtime().random().range(0, static_cast<int>(gifts_txt.size())))];
+    setActive(title, true);
     setActive(giftImg, true);
     co_await waitSeconds(t);
+    // The title is the gift's caption: it goes with the gift.
     setActive(giftImg, false);
+    setActive(title, false);
     co_await waitSeconds(0.1);
     setActive(InGameScr, false);
     if (levelText) levelText->gameObject().setActive(false);
+    clearBonusOutcome();
     setActive(videoPanel, true);
     if (WinPanel)
         if (Ref<Show_InterstitialAd> interstitial = WinPanel->getComponent<Show_InterstitialAd>())
@@ -302,14 +310,46 @@ void GameManager_Nuts::WatchVideoGetReward() {
     }
     setActive(videoPanel, false);
     setActive(emoji, true);
-    runtime().service<ToastService>().show(internetReachable() ? "NO AD LOADED!" : "NO INTERNET CONNECTION!");
+    runtime().service<ToastService>().show(internetReachable() ? kNoAdLoadedToast : kNoInternetToast);
 }
 
+// The reward comes as the video's countdown ends, while the advert may still cover the screen until
+// the player closes it: the bonus shows once the game is back in view, so its second is seen.
 void GameManager_Nuts::GiveReward() {
+    if (bonus_) stopRoutine(bonus_);
+    bonus_ = {};
+    if (advertShowing())
+        bonus_ = startRoutine(BonusAfterAdvert());
+    else
+        showBonus();
+}
+
+Routine GameManager_Nuts::BonusAfterAdvert() {
+    co_await waitUntil([this] { return !advertShowing(); });
+    bonus_ = {};
+    showBonus();
+}
+
+void GameManager_Nuts::showBonus() {
     setActive(videoPanel, false);
+    if (cashTxt)
+        if (Ref<GuageMeter> gauge = GuageMeter::instance(runtime()); gauge && gauge->multiple > 0)
+            cashTxt->setText("BONUS " + std::to_string(gauge->multiple) + "X!");
     setActive(cash, true);
     setActive(emoji, true);
     invoke("DisableCash", 1.0);
+}
+
+bool GameManager_Nuts::advertShowing() {
+    return runtime().service<AdMediation>().showing().has_value();
+}
+
+void GameManager_Nuts::clearBonusOutcome() {
+    if (bonus_) stopRoutine(bonus_);
+    bonus_ = {};
+    cancelInvoke("DisableCash");
+    setActive(cash, false);
+    setActive(emoji, false);
 }
 
 void GameManager_Nuts::DisableCash() {
@@ -319,9 +359,9 @@ void GameManager_Nuts::DisableCash() {
 void GameManager_Nuts::WatchVideoResetLevel() {
     if (!mediation) return;
     if (!internetReachable()) {
-        runtime().service<ToastService>().show("NO INTERNET CONNECTION!");
+        runtime().service<ToastService>().show(kNoInternetToast);
     } else if (!rewardedReady()) {
-        runtime().service<ToastService>().show("NO AD LOADED!");
+        runtime().service<ToastService>().show(kNoAdLoadedToast);
     } else {
         mediation->ShowRewardedVideo([self = Ref<GameManager_Nuts>(this)] {
             if (self) self->RestartGame();

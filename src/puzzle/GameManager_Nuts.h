@@ -32,6 +32,7 @@ class GameManager_Nuts : public Component {
     Ref<Text> levelTxt;
     Ref<GameObject> videoPanel;
     Ref<GameObject> cash;
+    Ref<Text> cashTxt;  // the bonus display's label, which names the multiplier the gauge stopped at
     Ref<GameObject> emoji;
     Ref<GameObject> Hand_Tutorial;
     Ref<GameObject> Hand_Tutorial2;
@@ -106,6 +107,11 @@ class GameManager_Nuts : public Component {
 
   private:
     Routine WinSequence(double t);
+    Routine BonusAfterAdvert();
+    void showBonus();
+    bool advertShowing();
+    // The bonus display and the smile belong to one offer: a new win panel starts without them.
+    void clearBonusOutcome();
     void loadLevelTemplate();
     bool rewardedReady();
     bool internetReachable();
@@ -113,6 +119,7 @@ class GameManager_Nuts : public Component {
     void setActive(const Ref<GameObject>& object, bool active);
 
     RoutineHandle winSequence_;
+    RoutineHandle bonus_;
 };
 
 }  // namespace cardgame

@@ -2,6 +2,7 @@
 
 #include "ads/AdsConsentFirstController.h"
 #include "ads/BannerAdz.h"
+#include "ads/ConsentStatus.h"
 #include "core/Mainmenu.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/PanelToggle.h"
@@ -12,17 +13,29 @@ namespace cardgame {
 
 namespace {
 
-// The consent answer can be changed here, and the privacy page opened.
-void buildSettingsPanel(UiKit& ui, GameObject& canvas, const PanelSpec& spec, PanelToggle& toggle,
+// The consent answer can be changed here, with the answer in force shown, and the privacy page opened.
+void buildSettingsPanel(UiKit& ui, GameObject& canvas, const MenuContent& content, PanelToggle& toggle,
                         AdsConsentFirstController& consent) {
+    const PanelSpec& spec = content.settings;
     const WidgetSet& widgets = spec.widgets;
     GameObject& panel = ui.panel("SettingsPanel", canvas, spec.backdrop).gameObject();
     toggle.panel = panel;
     GameObject& box = ui.image("Box", panel, widgets["Box"]).gameObject();
     ui.text("Heading", box, widgets["Heading"]);
-    ui.text("ConsentLabel", box, widgets["ConsentLabel"]);
-    ui.button("ConsentOkButton", box, widgets["ConsentOkButton"], consent, "On_consentokMainbutton");
-    ui.button("WithdrawButton", box, widgets["WithdrawButton"], consent, "On_withdraw");
+    ConsentStatus& status = panel.addComponent<ConsentStatus>();
+    status.statusTxt = Ref<Text>(ui.text("ConsentLabel", box, widgets["ConsentLabel"]));
+    status.allowedText = content.consentStatus.allowed;
+    status.withdrawnText = content.consentStatus.withdrawn;
+    status.idleColour = content.consentStatus.idleColour;
+    Button& allow =
+        ui.button("ConsentOkButton", box, widgets["ConsentOkButton"], consent, "On_consentokMainbutton");
+    allow.onClick.bind(status, "Refresh");
+    status.allowButton = allow.getComponent<Image>();
+    status.allowColour = widgets["ConsentOkButton"].colour;
+    Button& withdraw = ui.button("WithdrawButton", box, widgets["WithdrawButton"], consent, "On_withdraw");
+    withdraw.onClick.bind(status, "Refresh");
+    status.withdrawButton = withdraw.getComponent<Image>();
+    status.withdrawColour = widgets["WithdrawButton"].colour;
     ui.button("PrivacyButton", box, widgets["PrivacyButton"], consent, "PrivacyOpen");
     ui.button("CloseButton", box, widgets["CloseButton"], toggle, "Close");
     panel.setActive(false);
@@ -57,7 +70,7 @@ void buildMainMenuScene(Runtime& runtime) {
     ui.button("CardSortButton", mainPanel, main["CardSortButton"], menu, "LoadCardSort");
 
     PanelToggle& toggle = menuObject.addComponent<PanelToggle>();
-    buildSettingsPanel(ui, canvas, content.settings, toggle, consent);
+    buildSettingsPanel(ui, canvas, content, toggle, consent);
     ui.button("SettingsButton", mainPanel, main["SettingsButton"], toggle, "Open");
 
     GameObject& loading = ui.panel("LoadingPanel", canvas, content.loading.backdrop).gameObject();

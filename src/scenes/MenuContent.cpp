@@ -4,7 +4,7 @@ namespace cardgame {
 
 MenuContent readMenuContent(const ContentNode& scenesFile) {
     const ContentNode menu = scenesSection(scenesFile, "menu");
-    menu.allow({"canvas", "background", "main", "settings", "loading"});
+    menu.allow({"canvas", "background", "main", "settings", "consentStatus", "loading"});
     MenuContent content;
     content.links = readSceneLinks(scenesFile);
     content.canvas = readCanvasSize(menu["canvas"]);
@@ -15,6 +15,11 @@ MenuContent readMenuContent(const ContentNode& scenesFile) {
         PanelSpec::read(menu.object("settings"), {"Box", "Heading", "ConsentLabel", "ConsentOkButton",
                                                   "WithdrawButton", "PrivacyButton", "CloseButton"});
     content.loading = PanelSpec::read(menu.object("loading"), {"Label"});
+    const ContentNode status = menu.object("consentStatus");
+    status.allow({"allowed", "withdrawn", "idleColour"});
+    content.consentStatus = {.allowed = status["allowed"].asNonEmptyText(),
+                             .withdrawn = status["withdrawn"].asNonEmptyText(),
+                             .idleColour = status.colour("idleColour")};
     return content;
 }
 

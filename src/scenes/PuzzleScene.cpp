@@ -22,6 +22,7 @@ void buildScene(Runtime& runtime, bool isCube) {
     buildInGameHud(scene);
     buildWinSequence(scene);
     buildStartPanel(scene);
+    buildLevelLabel(scene);
     buildWinPanel(scene);
     buildBonusOffer(scene);
     buildWinAdvert(scene);

@@ -7,6 +7,7 @@
 #include "core/Prefs.h"
 #include "platform/audio/AudioService.h"
 #include "platform/device/Reachability.h"
+#include "platform/device/ToastService.h"
 
 namespace cardgame::testing {
 namespace {
@@ -77,6 +78,33 @@ TEST(AdsCaller, AButtonPressedWithNoVideoReadyGrantsNothingLater) {
     store.world.run(20);
     EXPECT_EQ(store.setting(keys::Energy), 10);
     EXPECT_EQ(store.setting(keys::Cash), 0) << "the earlier press's grant was never stored";
+}
+
+TEST(AdsCaller, APressThatPlaysNoVideoSaysWhyInAToast) {
+    const struct {
+        const char* what;
+        double wait;  // everything has loaded by 2 s
+        bool online;
+        const char* toast;  // null: a video plays
+    } cases[] = {
+        {"nothing loaded yet", 1, true, "NO AD LOADED!"},
+        {"nothing loaded, offline", 1, false, "NO INTERNET CONNECTION!"},
+        {"a video ready", 9, true, nullptr},
+        {"a video loaded before the connection went", 9, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        Store store;
+        store.world.run(c.wait);
+        store.world->service<Reachability>().setForced(c.online);
+        store.caller->WatchVideoFreeEnergy();
+        const auto& toasts = store.world->service<ToastService>().shown();
+        EXPECT_EQ(bool(store.ads.showing()), c.toast == nullptr) << c.what;
+        ASSERT_EQ(toasts.size(), c.toast ? 1u : 0u) << c.what;
+        if (c.toast) {
+            EXPECT_EQ(toasts[0].text, c.toast) << c.what;
+        }
+        EXPECT_EQ(store.plays("click"), 1) << c.what << ": the cue plays either way";
+    }
 }
 
 TEST(AdsCaller, WithoutTheAdManagerOnlyTheCueAndTheLogLineHappen) {

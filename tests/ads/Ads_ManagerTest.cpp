@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Prefs.h"
 #include "platform/device/Reachability.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/Analytics.h"
@@ -63,6 +64,7 @@ class AdsManagerOfflineTest : public AdsManagerTest {
 
 TEST_F(AdsManagerTest, StartsOnceSurvivesLoadsAndKeepsEveryFormatLoaded) {
     world->sceneList().add(5, "Elsewhere", [](Runtime& r) { r.createObject("Scenery"); });
+    writeSetting(world.runtime(), keys::ConsentAd, 1);
     world.frames(1);
     EXPECT_EQ(Ads_Manager::instance(world.runtime()), manager);
     EXPECT_TRUE(ads.hasUserConsent());
@@ -210,6 +212,46 @@ TEST_F(AdsManagerTest, AppOpenShowsAtTheFirstLoadThenOnEveryReturnToTheForegroun
     world->setPaused(false);
     world.frames(1);
     EXPECT_FALSE(ads.showing()) << "offline, nothing shows";
+}
+
+TEST_F(AdsManagerTest, TheNetworkIsToldTheSavedConsentAnswerAtStartAndAtEachAnswer) {
+    world.frames(1);
+    EXPECT_FALSE(ads.hasUserConsent()) << "nothing answered yet";
+    for (const auto& [saved, given] : {std::pair{1, true}, {0, false}, {2, true}}) {
+        writeSetting(world.runtime(), keys::ConsentAd, saved);
+        manager->ConsentAnswered();
+        EXPECT_EQ(ads.hasUserConsent(), given) << "saved " << saved;
+    }
+}
+
+TEST_F(AdsManagerTest, WhileTheConsentQuestionIsOpenNoFullScreenAdvertShows) {
+    manager->WaitForConsent();
+    settle();
+    EXPECT_TRUE(world->log().contains("FirstOpen AppOpen Ad")) << "loaded and kept";
+    int rewards = 0;
+    manager->ShowInterstitial();
+    manager->ShowRewardedVideo([&] { ++rewards; });
+    manager->ShowAppOpen();
+    world->setPaused(true);
+    world->setPaused(false);
+    world.frames(1);
+    EXPECT_FALSE(ads.showing());
+    EXPECT_EQ(ads.paidImpressions(), 0);
+    EXPECT_TRUE(ready(AdFormat::Rewarded, manager->RewardId));
+
+    writeSetting(world.runtime(), keys::ConsentAd, 1);
+    manager->ConsentAnswered();
+    EXPECT_TRUE(ads.hasUserConsent());
+    EXPECT_TRUE(showing(AdFormat::AppOpen)) << "the first app-open advert shows at the answer";
+    world.run(5 + 1.6);
+    world->setPaused(true);
+    world->setPaused(false);
+    world.frames(1);
+    EXPECT_TRUE(showing(AdFormat::AppOpen)) << "and the next on a return to the foreground";
+    world.run(5.1);
+    manager->ShowRewardedVideo([&] { ++rewards; });
+    world.run(15.1);
+    EXPECT_EQ(rewards, 1) << "only the video shown after the answer";
 }
 
 TEST_F(AdsManagerTest, TheAppOpenDelayTestPassesOnlyAfterMoreThanThirtySeconds) {

@@ -14,8 +14,11 @@
 #include "platform/device/Reachability.h"
 #include "platform/device/ToastService.h"
 #include "platform/device/Vibration.h"
+#include "platform/services/AdMediation.h"
+#include "puzzle/GuageMeter.h"
 #include "puzzle/LevelTemplateLoader.h"
 #include "puzzle/Nut.h"
+#include "puzzle/coinReward.h"
 
 namespace cardgame::testing {
 namespace {
@@ -70,6 +73,7 @@ TEST(GameManager_Nuts, TheWinSequenceShowsAGiftAndOneTitleThenTheWinPanelAfterFo
     EXPECT_EQ(titles, 1);
     screen.world.run(2.5);
     EXPECT_FALSE(m.giftImg->activeSelf());
+    for (const auto& t : m.gifts_txt) EXPECT_FALSE(t->activeSelf()) << t->name() << " goes with the gift";
     EXPECT_FALSE(m.WinPanel->activeSelf());
     screen.world.run(0.1);
     EXPECT_TRUE(m.WinPanel->activeSelf());
@@ -318,6 +322,71 @@ TEST(GameManager_Nuts, TheBonusVideoShowsTheBonusOnlyWhenWatched) {
         screen.world.run(1.05);
         EXPECT_FALSE(m.cash->activeSelf()) << c.what << ": the bonus shows for a second";
     }
+}
+
+// Wins one level after another through the win panel, as the screen's buttons do.
+void winToThePanel(PuzzleScreen& screen) {
+    screen.manager->LevelComplete();
+    screen.world.run(GameManager_Nuts::kGiftDelay + GameManager_Nuts::kGiftTime + 0.2);
+    ASSERT_TRUE(screen.shown(screen.manager->WinPanel));
+}
+
+TEST(GameManager_Nuts, TheBonusNamesItsMultiplierAndTheNextWinPanelOpensClean) {
+    RuntimeOptions options;
+    options.reachable = true;
+    PuzzleScreen screen(false, {}, true, options);
+    GameManager_Nuts& m = *screen.manager;
+    AdMediation& ads = screen.world->service<AdMediation>();
+    screen.world.run(9);  // past the first app-open advert
+    screen.play();
+    winToThePanel(screen);
+    screen.world.run(5.5);  // the win panel's interstitial
+    ASSERT_FALSE(ads.showing());
+    const Ref<GuageMeter> gauge = m.videoPanel->getComponentInChildren<GuageMeter>();
+    ASSERT_TRUE(gauge);
+    gauge->CalculateReward();
+    m.WatchVideoGetReward();
+    ASSERT_TRUE(ads.showing()) << "the bonus video plays";
+    for (int frame = 0; frame < 60 * 30 && !m.cash->activeSelf(); ++frame) screen.world.frames(1);
+    ASSERT_TRUE(m.cash->activeSelf());
+    ASSERT_GE(gauge->multiple, 2);
+    EXPECT_EQ(m.cashTxt->text, "BONUS " + std::to_string(gauge->multiple) + "X!");
+    screen.world.run(1.05);
+    EXPECT_FALSE(m.cash->activeSelf());
+    EXPECT_TRUE(m.emoji->activeSelf()) << "the smile stays while this panel does";
+
+    m.NextLevel();
+    screen.world.run(GameManager_Nuts::kLoadingTime + 0.1);
+    winToThePanel(screen);
+    EXPECT_TRUE(screen.shown(m.videoPanel)) << "a fresh offer";
+    EXPECT_FALSE(m.emoji->activeSelf()) << "nothing of the last bonus covers the gauge";
+    EXPECT_FALSE(m.cash->activeSelf());
+    const Ref<coinReward> burst = m.videoPanel->getComponentInChildren<coinReward>();
+    ASSERT_TRUE(burst);
+    screen.world.run(2.8);
+    for (GameObject* coin : burst->pileOfCoins->transform().children())
+        EXPECT_NEAR(coin->transform().localScale().x, 0, 1e-6) << coin->name() << " has cleared";
+}
+
+TEST(GameManager_Nuts, ABonusEarnedUnderAnAdvertShowsWhenTheAdvertCloses) {
+    RuntimeOptions options;
+    options.reachable = true;
+    PuzzleScreen screen(false, {}, true, options);
+    GameManager_Nuts& m = *screen.manager;
+    AdMediation& ads = screen.world->service<AdMediation>();
+    screen.world.run(2.2);
+    ASSERT_TRUE(ads.showing()) << "the first app-open advert, from 2 s to 7 s";
+    m.videoPanel->setActive(true);
+    m.GiveReward();
+    screen.world.run(4);
+    EXPECT_FALSE(m.cash->activeSelf()) << "its second would pass unseen";
+    EXPECT_TRUE(m.videoPanel->activeSelf());
+    screen.world.run(1);
+    ASSERT_FALSE(ads.showing());
+    EXPECT_TRUE(m.cash->activeSelf());
+    EXPECT_FALSE(m.videoPanel->activeSelf());
+    screen.world.run(1.05);
+    EXPECT_FALSE(m.cash->activeSelf());
 }
 
 TEST(GameManager_Nuts, TheRestartVideoToastsWithoutChangingTheScreen) {

@@ -17,6 +17,7 @@ constexpr int kAdvertLayer = 32000;
 constexpr Vec4 kBannerColour{0.96f, 0.93f, 0.80f, 1};
 constexpr Vec4 kAdvertBackground{0.06f, 0.06f, 0.09f, 1};
 constexpr Vec4 kDarkText{0.15f, 0.15f, 0.2f, 1};
+constexpr float kTitleMargin = 40;
 
 GameObject& widget(Runtime& runtime, std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
                    Vec2 size) {
@@ -99,7 +100,13 @@ void AdScreen::openFullScreen(AdFormat format, const std::string& unit, const st
     AdView& view = screen.addComponent<AdView>();
     view.unit = unit;
     view.format = format;
-    label(runtime_, "Title", screen, {0.5f, 0.5f}, {0, 60}, {1100, 120}, title, 56, {1, 1, 1, 1});
+    // As wide as the screen less a margin, in landscape and in portrait alike; a long title wraps.
+    Text& heading =
+        label(runtime_, "Title", screen, {0.5f, 0.5f}, {0, 80}, {0, 160}, title, 56, {1, 1, 1, 1});
+    if (Ref<RectTransform> rect = heading.getComponent<RectTransform>()) {
+        rect->setAnchors({0, 0.5f}, {1, 0.5f});
+        rect->sizeDelta = {-2 * kTitleMargin, 160};
+    }
     view.countdown =
         Ref<Text>(&label(runtime_, "Countdown", screen, {1, 1}, {-30, -30}, {360, 60}, "", 30, {1, 1, 1, 1}));
     close_ = Ref<GameObject>(

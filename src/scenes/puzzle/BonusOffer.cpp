@@ -6,17 +6,17 @@ namespace cardgame {
 
 namespace {
 
-// Shown for a second when the bonus is granted, and the smile when the offer closes.
+// Shown for a second when the bonus is granted, naming the multiplier, and the smile when the offer
+// closes; they take the offer's place, one above the other.
 void buildOutcome(const PuzzleContext& scene, GameObject& win) {
     const PuzzleContent::Bonus& c = scene.content.bonus;
     GameManager_Nuts& manager = *scene.manager;
     GameObject& cash = scene.ui.node("Cash", win, c.cash);
     scene.ui.image("Coin", cash, c.cashCoin).raycastTarget = false;
-    scene.ui.text("Label", cash, c.cashLabel);
+    manager.cashTxt = Ref<Text>(scene.ui.text("Label", cash, c.cashLabel));
     cash.setActive(false);
     manager.cash = cash;
-    Image& emoji = scene.ui.image("Emoji", win, c.emoji);
-    emoji.raycastTarget = false;
+    Text& emoji = scene.ui.text("Emoji", win, c.emoji);
     emoji.gameObject().setActive(false);
     manager.emoji = emoji.gameObject();
 }

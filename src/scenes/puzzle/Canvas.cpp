@@ -4,9 +4,7 @@
 namespace cardgame {
 
 GameObject& buildCanvas(const PuzzleContext& scene) {
-    GameObject& canvas = scene.ui.canvas("Canvas", scene.content.referenceResolution);
-    scene.manager->levelText = Ref<Text>(scene.ui.text("LevelText", canvas, scene.content.levelLabel));
-    return canvas;
+    return scene.ui.canvas("Canvas", scene.content.referenceResolution);
 }
 
 }  // namespace cardgame

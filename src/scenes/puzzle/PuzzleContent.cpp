@@ -52,8 +52,8 @@ PuzzleContent::Stage readStage(const ContentNode& node) {
 }
 
 PuzzleContent::Series readSeries(const ContentNode& node) {
-    node.allow({"title", "backdrops"});
-    return {.title = node["title"].asNonEmptyText(), .backdrops = texts(node, "backdrops", 16)};
+    node.allow({"subtitle", "backdrops"});
+    return {.subtitle = node["subtitle"].asNonEmptyText(), .backdrops = texts(node, "backdrops", 16)};
 }
 
 PuzzleContent::Confetti readConfetti(const ContentNode& node) {
@@ -95,12 +95,16 @@ PuzzleContent::WinSequence readWinSequence(const ContentNode& node) {
 }
 
 PuzzleContent::StartPanel readStartPanel(const ContentNode& node) {
-    node.allow({"colour", "title", "play", "menu"});
-    return {.colour = node.colour("colour"),
-            .title = widgetWithout(node, "title", "text",
-                                   "the title is the series' (series.nuts.title, series.cube.title)"),
-            .play = widget(node, "play"),
-            .menu = widget(node, "menu")};
+    node.allow({"colour", "title", "subtitle", "play", "menu"});
+    const ContentNode title = node.object("title");
+    title["text"].asNonEmptyText();
+    return {
+        .colour = node.colour("colour"),
+        .title = readWidgetSpec(title),
+        .subtitle = widgetWithout(node, "subtitle", "text",
+                                  "the subtitle is the series' (series.nuts.subtitle, series.cube.subtitle)"),
+        .play = widget(node, "play"),
+        .menu = widget(node, "menu")};
 }
 
 PuzzleContent::WinPanel readWinPanel(const ContentNode& node) {
@@ -189,19 +193,28 @@ void readSwitchSprites(const ContentNode& node, PuzzleContent::Settings& setting
     pair("on", "off", settings.on, settings.off);
 }
 
+// One switch's row: the whole row is its button, so the face, the name and the on/off picture all work.
+PuzzleContent::Settings::Switch readSwitch(const ContentNode& node) {
+    node.allow({"row", "face", "label", "state"});
+    const std::string shown = "a switch shows the pictures of \"sprites\"";
+    const ContentNode label = node.object("label");
+    label["text"].asNonEmptyText();
+    return {.row = widget(node, "row"),
+            .face = widgetWithout(node, "face", "sprite", shown),
+            .label = readWidgetSpec(label),
+            .state = widgetWithout(node, "state", "sprite", shown)};
+}
+
 PuzzleContent::Settings readSettings(const ContentNode& node) {
-    node.allow({"colour", "open", "box", "heading", "sound", "soundState", "vibration", "vibrationState",
-                "moreGames", "rateUs", "privacy", "close", "sprites"});
+    node.allow({"colour", "open", "box", "heading", "sound", "vibration", "moreGames", "rateUs", "privacy",
+                "close", "sprites"});
     PuzzleContent::Settings settings;
     settings.colour = node.colour("colour");
     settings.open = widget(node, "open");
     settings.box = widget(node, "box");
     settings.heading = widget(node, "heading");
-    const std::string shown = "a switch shows the pictures of \"sprites\"";
-    settings.sound = widgetWithout(node, "sound", "sprite", shown);
-    settings.soundState = widgetWithout(node, "soundState", "sprite", shown);
-    settings.vibration = widgetWithout(node, "vibration", "sprite", shown);
-    settings.vibrationState = widgetWithout(node, "vibrationState", "sprite", shown);
+    settings.sound = readSwitch(node.object("sound"));
+    settings.vibration = readSwitch(node.object("vibration"));
     settings.moreGames = widget(node, "moreGames");
     settings.rateUs = widget(node, "rateUs");
     settings.privacy = widget(node, "privacy");

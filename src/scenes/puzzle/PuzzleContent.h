@@ -25,8 +25,9 @@ struct PuzzleContent {
     } stage;
 
     // What differs between the nut and the cube series.
+    // The game calls the mode Card Sort everywhere; a series names itself under that title.
     struct Series {
-        std::string title;
+        std::string subtitle;
         std::vector<Sprite> backdrops;
     } nuts, cube;
 
@@ -58,7 +59,7 @@ struct PuzzleContent {
 
     struct StartPanel {
         Vec4 colour{};
-        WidgetSpec title, play, menu;  // the title's text is the series'
+        WidgetSpec title, subtitle, play, menu;  // the subtitle's text is the series'
     } startPanel;
 
     struct WinPanel {
@@ -101,7 +102,12 @@ struct PuzzleContent {
 
     struct Settings {
         Vec4 colour{};
-        WidgetSpec open, box, heading, sound, soundState, vibration, vibrationState;
+        // A row that is the switch's button, with the switch's face, its name and its on/off picture.
+        struct Switch {
+            WidgetSpec row, face, label, state;  // the face's text is drawn on it
+        };
+        WidgetSpec open, box, heading;
+        Switch sound, vibration;
         WidgetSpec moreGames, rateUs, privacy, close;
         // Each switch decides by the picture it shows, so the pictures of a pair must differ.
         Sprite soundOn, soundOff, vibrationOn, vibrationOff, on, off;

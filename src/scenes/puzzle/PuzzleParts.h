@@ -14,13 +14,15 @@ GameManager_Nuts& buildManager(const PuzzleContext& scene);
 void buildLevelLoading(const PuzzleContext& scene);
 // The win's confetti, in front of the camera.
 void buildConfetti(const PuzzleContext& scene);
-// The canvas and the level label shown over the start panel and the game; returns the canvas.
+// The canvas; returns it.
 GameObject& buildCanvas(const PuzzleContext& scene);
 // In game: the buttons along the top, the hand hints along the bottom, the praise picture.
 void buildInGameHud(const PuzzleContext& scene);
 // The win sequence's gift and its titles.
 void buildWinSequence(const PuzzleContext& scene);
 void buildStartPanel(const PuzzleContext& scene);
+// The level label shown over the start panel and the game.
+void buildLevelLabel(const PuzzleContext& scene);
 // Next and retry.
 void buildWinPanel(const PuzzleContext& scene);
 // The win panel's video bonus: the offer with its gauge and coins, and what shows after it.

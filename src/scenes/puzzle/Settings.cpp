@@ -6,21 +6,34 @@ namespace cardgame {
 
 namespace {
 
-// The scene shows both switches on: each switch decides by the picture it currently shows, and the
-// manager turns them off at start as the saved settings say.
-Ref<Image> buildSwitchFace(const PuzzleContext& scene, GameObject& box, std::string name,
-                           const WidgetSpec& spec, const Sprite& on, std::string operation) {
-    Button& face = scene.ui.button(std::move(name), box, spec, *scene.manager, std::move(operation));
-    face.gameObject().getComponent<Image>()->sprite = on;
-    return face.gameObject().getComponent<Image>();
-}
+// One row per switch, and the row is the button: a press on its face, its name or its on/off picture
+// flips it (the face and the picture are buttons of their own for the same operation, so a press on
+// either is theirs). The scene shows both switches on: each switch decides by the picture it currently
+// shows, and the manager turns them off at start as the saved settings say.
+struct SwitchParts {
+    Ref<Image> face, state;
+};
 
-Ref<Image> buildSwitchLabel(const PuzzleContext& scene, GameObject& box, std::string name,
-                            const WidgetSpec& spec) {
-    Image& label = scene.ui.image(std::move(name), box, spec);
-    label.sprite = scene.content.settings.on;
-    label.raycastTarget = false;
-    return Ref<Image>(label);
+SwitchParts buildSwitch(const PuzzleContext& scene, GameObject& box, const std::string& name,
+                        const PuzzleContent::Settings::Switch& spec, const Sprite& on,
+                        const std::string& operation) {
+    UiKit& ui = scene.ui;
+    GameManager_Nuts& manager = *scene.manager;
+    Image& row = ui.image(name + "Row", box, spec.row);
+    row.gameObject().addComponent<Button>().onClick.bind(manager, operation);
+    Image& face = ui.image(name + "Btn", row.gameObject(), spec.face);
+    face.sprite = on;
+    face.gameObject().addComponent<Button>().onClick.bind(manager, operation);
+    WidgetSpec icon = spec.face;
+    icon.anchor = UiKit::kCentre;
+    icon.position = {0, 0};
+    icon.colour = {1, 1, 1, 1};
+    ui.text("Icon", face.gameObject(), icon);
+    ui.text("Label", row.gameObject(), spec.label);
+    Image& state = ui.image(name + "OnOff", row.gameObject(), spec.state);
+    state.sprite = scene.content.settings.on;
+    state.gameObject().addComponent<Button>().onClick.bind(manager, operation);
+    return {Ref<Image>(face), Ref<Image>(state)};
 }
 
 void setSwitchPictures(const PuzzleContent::Settings& c, GameManager_Nuts& manager) {
@@ -48,11 +61,13 @@ void buildSettings(const PuzzleContext& scene) {
     scene.ui.button("SettingsButton", *manager.startPanel, c.open, toggle, "Open");
     GameObject& box = scene.ui.image("Box", settings, c.box).gameObject();
     scene.ui.text("Heading", box, c.heading);
-    manager.SoundBtn = buildSwitchFace(scene, box, "SoundBtn", c.sound, c.soundOn, "SoundButton");
-    manager.SoundOnOff = buildSwitchLabel(scene, box, "SoundOnOff", c.soundState);
-    manager.VibrationBtn =
-        buildSwitchFace(scene, box, "VibrationBtn", c.vibration, c.vibrationOn, "VibrationButton");
-    manager.VibrationOnOff = buildSwitchLabel(scene, box, "VibrationOnOff", c.vibrationState);
+    const SwitchParts sound = buildSwitch(scene, box, "Sound", c.sound, c.soundOn, "SoundButton");
+    manager.SoundBtn = sound.face;
+    manager.SoundOnOff = sound.state;
+    const SwitchParts vibration =
+        buildSwitch(scene, box, "Vibration", c.vibration, c.vibrationOn, "VibrationButton");
+    manager.VibrationBtn = vibration.face;
+    manager.VibrationOnOff = vibration.state;
     scene.ui.button("MoreGamesButton", box, c.moreGames, manager, "MoreApps");
     scene.ui.button("RateUsButton", box, c.rateUs, manager, "RateUs");
     scene.ui.button("PrivacyButton", box, c.privacy, manager, "PrivacyOpen");

@@ -8,9 +8,10 @@ void buildStartPanel(const PuzzleContext& scene) {
     const PuzzleContent::StartPanel& c = scene.content.startPanel;
     GameManager_Nuts& manager = *scene.manager;
     GameObject& start = scene.ui.panel("StartPanel", *scene.canvas, c.colour).gameObject();
-    WidgetSpec title = c.title;
-    title.text = scene.series().title;
-    scene.ui.text("Title", start, title);
+    scene.ui.text("Title", start, c.title);
+    WidgetSpec subtitle = c.subtitle;
+    subtitle.text = scene.series().subtitle;
+    scene.ui.text("Subtitle", start, subtitle);
     scene.ui.button("TapToPlayButton", start, c.play, manager, "TapToPlay")
         .onClick.bind(manager, "PlayBtnSound");
     scene.ui.button("MenuButton", start, c.menu, manager, "MainHome");

@@ -6,7 +6,9 @@
 
 #include "platform/audio/AudioService.h"
 #include "platform/device/Reachability.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/World.h"
 
@@ -153,6 +155,24 @@ TEST_F(AdMediationTest, SkippingARewardedVideoEarnsNothingAndTheCloseControlWait
                                                 "Rewarded hidden " + kUnit}));
 }
 
+TEST_F(AdMediationTest, TheAdvertsTitleStaysOnTheScreenInBothOrientations) {
+    ads.behaviour().networkName = "A Demand Partner With A Long Name";
+    initialise();
+    loadReady(AdFormat::Rewarded);
+    ads.showAd(AdFormat::Rewarded, kUnit);
+    world.frames(1);
+    Ref<GameObject> title = world->findByName("Adverts/FullScreenAd/Title");
+    ASSERT_TRUE(title);
+    for (const Vec2 size : {Vec2(720, 1280), Vec2(405, 720), Vec2(1280, 720), Vec2(1920, 1080)}) {
+        world->service<Screen>().setSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        const UiRect rect = title->getComponent<RectTransform>()->screenRect();
+        EXPECT_GE(rect.min.x, 0) << size.x << "x" << size.y;
+        EXPECT_LE(rect.max.x, size.x) << size.x << "x" << size.y;
+        EXPECT_GT(rect.width(), size.x * 0.8f) << "and uses the width there is";
+    }
+    EXPECT_TRUE(title->getComponent<Text>()->wrap) << "a title longer than the screen is wide breaks";
+}
+
 TEST(AdMediationWindow, InTheWindowTheAdvertWaitsForItsCloseControl) {
     RuntimeOptions options = online();
     options.headless = false;
@@ -169,7 +189,8 @@ TEST(AdMediationWindow, InTheWindowTheAdvertWaitsForItsCloseControl) {
     world.run(1);
     Ref<GameObject> close = world->findByName("Adverts/FullScreenAd/Close");
     EXPECT_FALSE(close) << "no close control during the countdown";
-    EXPECT_EQ(world->findByName("Adverts/FullScreenAd/Countdown")->getComponent<Text>()->text, "Close in 4 s");
+    EXPECT_EQ(world->findByName("Adverts/FullScreenAd/Countdown")->getComponent<Text>()->text,
+              "Close in 4 s");
     world.run(ads.behaviour().interstitialSeconds + 10);
     ASSERT_TRUE(ads.showing()) << "it stays until the player closes it";
     close = world->findByName("Adverts/FullScreenAd/Close");

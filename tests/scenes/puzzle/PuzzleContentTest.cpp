@@ -21,7 +21,8 @@ Json shipped() {
 TEST(PuzzleContent, TheShippedFileLoads) {
     const PuzzleContent content = loadPuzzleContent();
     EXPECT_EQ(content.referenceResolution, Vec2(1080, 1920));
-    EXPECT_EQ(content.nuts.title, "NUT SORT");
+    EXPECT_EQ(content.startPanel.title.text, "CARD SORT") << "the mode has one name in every series";
+    EXPECT_EQ(content.nuts.subtitle, "Nuts & Bolts");
     EXPECT_EQ(content.cube.backdrops.size(), 2u);
     ASSERT_EQ(content.gauge.zones.size(), 4u);
     EXPECT_EQ(content.gauge.zones[3].tag, "5X");
@@ -57,9 +58,16 @@ TEST(PuzzleContent, ABrokenCopyNamesTheFileThePlaceAndWhatIsWrong) {
          "puzzle.json: gauge.zones[2].tag: \"2X\" is the tag of an earlier zone too"},
         {"one picture for on and off", [](Json& j) { j["settings"]["sprites"]["off"] = "switch on"; },
          "puzzle.json: settings.sprites.off: must differ from on: a switch tells on from off by its picture"},
-        {"a text the series gives", [](Json& j) { j["startPanel"]["title"]["text"] = "SORT"; },
-         "puzzle.json: startPanel.title.text: the title is the series' (series.nuts.title, "
-         "series.cube.title)"},
+        {"a text the series gives", [](Json& j) { j["startPanel"]["subtitle"]["text"] = "SORT"; },
+         "puzzle.json: startPanel.subtitle.text: the subtitle is the series' (series.nuts.subtitle, "
+         "series.cube.subtitle)"},
+        {"a title without its text", [](Json& j) { j["startPanel"]["title"].erase("text"); },
+         "puzzle.json: startPanel.title.text: is missing"},
+        {"a switch without its name", [](Json& j) { j["settings"]["vibration"]["label"].erase("text"); },
+         "puzzle.json: settings.vibration.label.text: is missing"},
+        {"a switch's picture set by hand",
+         [](Json& j) { j["settings"]["sound"]["state"]["sprite"] = "switch on"; },
+         "puzzle.json: settings.sound.state.sprite: a switch shows the pictures of \"sprites\""},
         {"no titles", [](Json& j) { j["winSequence"]["titles"] = Json::array(); },
          "puzzle.json: winSequence.titles: must hold 1 to 20 items, found 0"},
         {"a bad colour in a list",
