@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Interior.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
@@ -12,45 +13,6 @@
 namespace cardgame::client {
 
 namespace {
-
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProj * uModel * vec4(aPosition, 1.0);
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColour;
-uniform int uTextured;
-uniform sampler2D uTexture;
-uniform vec3 uToLight;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
-out vec4 outColour;
-void main() {
-    vec4 base = uColour;
-    if (uTextured != 0) {
-        base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-        if (base.a < 0.5) discard;  // cut-out pictures (coins, cards) need no sorting
-    }
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;  // a plane seen from below
-    float diffuse = max(dot(n, uToLight), 0.0);
-    outColour = vec4(base.rgb * (uAmbient + diffuse * uLightColour), base.a);
-}
-)";
 
 // One triangle that covers the viewport; vNdc runs -1..1 across it.
 const char* kFullscreenVertex = R"(#version 330 core
@@ -172,17 +134,22 @@ const Outline* outlineOf(const GameObject& object) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : meshProgram_("mesh", kMeshVertex, kMeshFragment),
-      skyProgram_("sky", kFullscreenVertex, kSkyFragment),
-      maskProgram_("outline mask", kMeshVertex, kMaskFragment),
+    : skyProgram_("sky", kFullscreenVertex, kSkyFragment),
+      maskProgram_("outline mask", MeshShader::vertexSource(), kMaskFragment),
       spreadProgram_("outline spread", kFullscreenVertex, kSpreadFragment),
       outlineProgram_("outline", kFullscreenVertex, kOutlineFragment) {
     for (int i = 0; i < 6; ++i)
         meshes_[i] = std::make_unique<GlMesh>(ShapeMesh::build(static_cast<MeshShape>(i)));
     glGenVertexArrays(1, &emptyVao_);
+    glGenSamplers(1, &tiledSampler_);
+    glSamplerParameteri(tiledSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(tiledSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(tiledSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(tiledSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 SceneRenderer::~SceneRenderer() {
+    glDeleteSamplers(1, &tiledSampler_);
     glDeleteFramebuffers(1, &maskFbo_);
     glDeleteFramebuffers(1, &spreadFbo_);
     glDeleteTextures(1, &maskTexture_);
@@ -199,9 +166,9 @@ void SceneRenderer::render(const Runtime& runtime, const CameraView& camera, con
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const Mat4 viewProj = camera.projection * camera.view;
-    collect(runtime, camera.view);
+    collect(runtime, camera);
     drawSky(runtime, camera);
-    drawMeshes(runtime, viewProj);
+    drawMeshes(viewProj);
     if (text3d_) text3d_->render(runtime, viewProj);
     drawOutlines(viewProj, viewport);
 
@@ -213,21 +180,97 @@ void SceneRenderer::render(const Runtime& runtime, const CameraView& camera, con
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::collect(const Runtime& runtime, const Mat4& view) {
+void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera) {
     items_.clear();
+    lamps_.clear();
+    lampReach_.clear();
+    lampChoice_.clear();
+    const Light* sun = nullptr;
+    const Interior* interior = nullptr;
     for (GameObject* object : runtime.sceneObjects(false)) {
+        for (auto& ref : object->getComponents<Light>()) {
+            const Light& light = *ref;
+            if (!light.enabled()) continue;
+            if (!light.isLamp()) {
+                if (!sun) sun = &light;
+                continue;
+            }
+            if (light.range <= 0 || light.intensity <= 0) continue;
+            LampUniform lamp;
+            lamp.positionRange = Vec4(light.position(), light.range);
+            const float half = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f)) * 0.5f;
+            const bool spot = light.kind == LightKind::Spot;
+            lamp.colourInner = Vec4(Vec3(light.colour) * light.intensity, spot ? std::cos(half * 0.8f) : 1);
+            lamp.directionOuter = Vec4(light.direction(), spot ? std::cos(half) : -2);
+            lamps_.push_back(lamp);
+            lampReach_.push_back({light.position(), light.range});
+        }
+        if (!interior)
+            for (auto& ref : object->getComponents<Interior>())
+                if (ref->enabled()) {
+                    interior = ref.get();
+                    break;
+                }
         for (auto& ref : object->getComponents<MeshRenderer>()) {
             const MeshRenderer* mesh = ref.get();
             if (!mesh->drawn()) continue;
-            Item item{mesh, object->transform().localToWorld(), {}, 0, 0};
+            Item item{mesh, object->transform().localToWorld(), {}, 0, 0, Pass::Solid, 0, 0, 0, false};
             if (const Outline* outline = outlineOf(*object)) {
                 item.outlineColour = outline->colour;
                 item.outlineWidth = std::max(outline->width, 0.0f);
             }
-            item.depth = (view * item.model[3]).z;
+            item.depth = (camera.view * item.model[3]).z;
+            if (!mesh->texture.empty()) {
+                item.texture = textures_.get(mesh->texture);
+                const TextureAlpha alpha = textures_.alpha(mesh->texture);
+                if (alpha == TextureAlpha::CutOut) item.pass = Pass::CutOut;
+                if (alpha == TextureAlpha::Translucent) item.pass = Pass::SeeThrough;
+            }
+            if (mesh->colour.w < 1) item.pass = Pass::SeeThrough;
             items_.push_back(item);
         }
     }
+
+    const Vec3 eye = Vec3(glm::inverse(camera.view)[3]);
+    FrameLighting& l = lighting_;
+    l = FrameLighting{};
+    l.eye = eye;
+    l.toSun = glm::normalize(Vec3(0.3f, 0.8f, -0.5f));
+    l.sunColour = Vec3(0.8f);
+    if (sun) {
+        l.toSun = -sun->direction();
+        l.sunColour = Vec3(sun->colour) * sun->intensity;
+    }
+    // Outdoors, shadows stay readable: some of the sun's colour comes from the whole sky, a little
+    // more from above than from the ground.
+    const Vec3 ambient = 0.25f + 0.3f * l.sunColour;
+    l.ambientTop = ambient * 1.1f;
+    l.ambientBottom = ambient * 0.8f;
+    if (interior) {
+        l.indoors = true;
+        l.worldToRoom = interior->worldToBox();
+        l.roomHalfSize = glm::abs(interior->size) * 0.5f;
+        l.roomSunlight = std::clamp(interior->sunlight, 0.0f, 1.0f);
+        l.roomAmbientTop = Vec3(interior->ambientTop);
+        l.roomAmbientBottom = Vec3(interior->ambientBottom);
+        l.cornerShade = std::clamp(interior->cornerShade, 0.0f, 1.0f);
+        l.cornerReach = interior->cornerReach;
+    }
+    if (!lamps_.empty())
+        for (Item& item : items_) chooseLamps(item, eye);
+}
+
+void SceneRenderer::chooseLamps(Item& item, const Vec3& eye) {
+    const GlMesh& shape = *meshes_[static_cast<int>(item.mesh->shape)];
+    const Vec3 centre = Vec3(item.model * Vec4((shape.boundsMin() + shape.boundsMax()) * 0.5f, 1));
+    const glm::mat3 axes(item.model);
+    const glm::mat3 reach(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2]));
+    const Vec3 half = reach * ((shape.boundsMax() - shape.boundsMin()) * 0.5f);
+    item.lampsBegin = static_cast<int>(lampChoice_.size());
+    nearestLights(lampReach_, centre - half, centre + half, eye, kLampsPerMesh, lampChoice_);
+    item.lampCount = static_cast<int>(lampChoice_.size()) - item.lampsBegin;
+    for (int i = 0; i < item.lampCount; ++i)
+        if (lamps_[lampChoice_[item.lampsBegin + i]].directionOuter.w > -1.5f) item.spots = true;
 }
 
 void SceneRenderer::drawSky(const Runtime& runtime, const CameraView& camera) {
@@ -259,57 +302,61 @@ void SceneRenderer::drawSky(const Runtime& runtime, const CameraView& camera) {
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::drawMeshes(const Runtime& runtime, const Mat4& viewProj) {
-    Vec3 toLight(0.3f, 0.8f, -0.5f), lightColour(0.8f);
-    if (const Ref<Light> light = Light::main(runtime)) {
-        toLight = -light->direction();
-        lightColour = Vec3(light->colour) * light->intensity;
-    }
-    // Shadows stay readable: some of the light's colour reaches faces turned away from it.
-    const Vec3 ambient = 0.25f + 0.3f * lightColour;
-
-    meshProgram_.use();
-    meshProgram_.set("uViewProj", viewProj);
-    meshProgram_.set("uToLight", glm::normalize(toLight));
-    meshProgram_.set("uLightColour", lightColour);
-    meshProgram_.set("uAmbient", ambient);
-    meshProgram_.set("uTexture", 0);
+void SceneRenderer::drawMeshes(const Mat4& viewProj) {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
+    meshShader_.beginFrame(viewProj, lighting_);
 
-    auto draw = [&](const Item& item) {
-        const MeshRenderer& mesh = *item.mesh;
+    // Solid meshes nearest first, so what they hide is never shaded; then cut-out pictures; then the
+    // see-through ones farthest first, over what is already there.
+    order_.clear();
+    for (const Item& item : items_) order_.push_back(&item);
+    std::stable_sort(order_.begin(), order_.end(), [](const Item* a, const Item* b) {
+        if (a->pass != b->pass) return a->pass < b->pass;
+        return a->pass == Pass::SeeThrough ? a->depth > b->depth : a->depth < b->depth;
+    });
+
+    bool blended = false;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Item* item : order_) {
+        const MeshRenderer& mesh = *item->mesh;
+        const bool seeThrough = item->pass == Pass::SeeThrough;
+        if (seeThrough != blended) {
+            blended = seeThrough;
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const bool boxy = mesh.shape == MeshShape::Box || mesh.shape == MeshShape::Plane;
+        unsigned features = 0;
+        if (item->texture) features |= MeshShader::kTextured;
+        if (item->pass == Pass::CutOut) features |= MeshShader::kCutOut;
+        if (lighting_.indoors) features |= MeshShader::kIndoors;
+        if (mesh.gloss > 0) features |= MeshShader::kGloss;
+        if (boxy) features |= MeshShader::kEdges;
+        if (seeThrough) features |= MeshShader::kSeeThrough;
+        if (item->spots) features |= MeshShader::kSpots;
+        features = MeshShader::withLamps(features, item->lampCount);
+        meshShader_.use(features);
+        if (MeshShader::lampCount(features) > 0)
+            meshShader_.setLamps(
+                lamps_, std::span<const int>(lampChoice_).subspan(item->lampsBegin, item->lampCount));
         if (mesh.shape == MeshShape::Plane)
             glDisable(GL_CULL_FACE);
         else
             glEnable(GL_CULL_FACE);
-        meshProgram_.set("uModel", item.model);
-        meshProgram_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
-        meshProgram_.set("uColour", mesh.colour);
-        meshProgram_.set("uTextured", mesh.texture.empty() ? 0 : 1);
-        if (!mesh.texture.empty()) glBindTexture(GL_TEXTURE_2D, textures_.get(mesh.texture));
+        meshShader_.setMesh(mesh, item->model, item->texture != 0, boxy ? kEdgeShade : 0);
+        if (item->texture) {
+            glBindTexture(GL_TEXTURE_2D, item->texture);
+            glBindSampler(0, mesh.tileSize > 0 ? tiledSampler_ : 0);
+        }
         meshes_[static_cast<int>(mesh.shape)]->draw();
-    };
-
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    for (const Item& item : items_)
-        if (item.mesh->colour.w >= 1) draw(item);
-
-    // See-through colours last, farthest first, over what is already there.
-    std::vector<const Item*> clear;
-    for (const Item& item : items_)
-        if (item.mesh->colour.w < 1) clear.push_back(&item);
-    if (clear.empty()) return;
-    std::stable_sort(clear.begin(), clear.end(),
-                     [](const Item* a, const Item* b) { return a->depth > b->depth; });
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const Item* item : clear) draw(*item);
+    }
+    glBindSampler(0, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
