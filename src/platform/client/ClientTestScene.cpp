@@ -1,5 +1,6 @@
 #include "platform/client/ClientTestScene.h"
 
+#include "platform/client/ClientRoomScene.h"
 #include "platform/device/ToastService.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -148,6 +149,7 @@ void buildTestScene(Runtime& runtime) {
 
 void addTestScene(Runtime& runtime) {
     runtime.sceneList().add(kTestSceneIndex, "Client test", buildTestScene);
+    addRoomScene(runtime);
 }
 
 }  // namespace cardgame::client
