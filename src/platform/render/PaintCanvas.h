@@ -17,6 +17,7 @@ inline float hashUnit(uint64_t h, int salt) {
     h ^= static_cast<uint64_t>(salt) * 0x9e3779b97f4a7c15ULL;
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
     return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
 }
 
