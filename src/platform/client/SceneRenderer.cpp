@@ -83,7 +83,7 @@ void main() {
 )";
 
 // Columns: the nearest silhouette pixel in a disc of its width; drawn only outside the silhouettes,
-// with a soft last pixel.
+// with a soft, dark last pixel.
 const char* kOutlineFragment = R"(#version 330 core
 uniform usampler2D uMask;
 uniform usampler2D uSpread;
@@ -112,7 +112,9 @@ void main() {
     if (bestDistance > 1e8) discard;
     vec4 c = vec4(float((colour >> 24) & 255u), float((colour >> 16) & 255u), float((colour >> 8) & 255u),
                   float(colour & 255u)) / 255.0;
-    outColour = vec4(c.rgb, c.a * clamp(width - bestDistance + 0.5, 0.0, 1.0));
+    // A wide outline's outermost pixel darkens, so a light outline reads on a light wall too.
+    float rim = width >= 3.0 ? smoothstep(width - 1.6, width - 0.6, bestDistance) : 0.0;
+    outColour = vec4(c.rgb * (1.0 - 0.75 * rim), c.a * clamp(width - bestDistance + 0.5, 0.0, 1.0));
 }
 )";
 

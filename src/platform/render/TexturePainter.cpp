@@ -174,12 +174,12 @@ void paintCardboard(Canvas& canvas, uint64_t h) {
 void paintGlass(Canvas& canvas, uint64_t h) {
     const float tilt = 0.8f + 0.4f * hashUnit(h, 1);
     canvas.fill([&](float u, float v) {
-        float alpha = 0.16f;
+        float alpha = 0.14f;
         Vec3 c(0.82f, 0.92f, 0.96f);
         const float s = u * tilt + (1 - v);
         const float streak = std::max(smooth(0.06f, 0.0f, std::abs(s - 0.55f)),
                                       0.6f * smooth(0.025f, 0.0f, std::abs(s - 0.75f)));
-        alpha += 0.3f * streak;
+        alpha += 0.16f * streak;
         c = glm::mix(c, Vec3(1), streak);
         const float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
         if (edge < 0.015f) {
@@ -190,20 +190,30 @@ void paintGlass(Canvas& canvas, uint64_t h) {
     });
 }
 
+// A soft shadow to lay on the floor under a piece of furniture: darkest under its middle, fading out
+// toward the picture's edges, rounded at the corners so it fits a table as well as a bin.
+void paintShadow(Canvas& canvas) {
+    canvas.fill([&](float u, float v) {
+        const Vec2 p(std::abs(u - 0.5f), std::abs(v - 0.5f));
+        const float d = glm::length(glm::max(p - Vec2(0.22f), Vec2(0)));
+        return Vec4(0, 0, 0, 0.6f * (1 - smooth(0.0f, 0.27f, d)));
+    });
+}
+
 // The aim mark at the middle of the screen: a dot and four short arms in white, ringed in dark so it
 // reads on a white wall and on a dark floor alike.
 void paintCrosshair(Canvas& canvas) {
     const float px = canvas.pixel();
     canvas.fill([&](float u, float v) {
         const Vec2 p(u - 0.5f, v - 0.5f);
-        float shape = glm::length(p) - 0.06f;
+        float shape = glm::length(p) - 0.065f;
         for (int axis = 0; axis < 2; ++axis) {
             const float along = std::abs(axis ? p.y : p.x), across = std::abs(axis ? p.x : p.y);
-            const Vec2 d(std::abs(along - 0.29f) - 0.11f, across - 0.035f);
+            const Vec2 d(std::abs(along - 0.29f) - 0.11f, across - 0.05f);
             shape = std::min(shape, glm::length(glm::max(d, Vec2(0))) + std::min(std::max(d.x, d.y), 0.0f));
         }
         const float fill = 1 - smooth(-px, px, shape);
-        const float ring = 1 - smooth(0.045f - px, 0.045f + px, shape);
+        const float ring = 1 - smooth(0.05f - px, 0.05f + px, shape);
         return Vec4(Vec3(fill), std::max(fill, 0.7f * ring));
     });
 }
@@ -294,6 +304,8 @@ Pixels paintTexture(std::string_view name, int size) {
         paintCoin(canvas, h);
     else if (any({"crosshair", "reticle"}))
         paintCrosshair(canvas);
+    else if (has(lower, "shadow"))
+        paintShadow(canvas);
     else if (any({"circle", "knob", "joystick"}))
         paintDisc(canvas);
     else if (any({"switch", "toggle"}))

@@ -92,6 +92,7 @@ TEST(TexturePainter, RoomSurfacesTakeTheirMeshsColour) {
 
 TEST(TexturePainter, AlphaSaysHowAMeshWearingThePictureIsDrawn) {
     EXPECT_EQ(alphaOf(paintTexture("shop window glass", 64)), TextureAlpha::Translucent);
+    EXPECT_EQ(alphaOf(paintTexture("soft shadow", 64)), TextureAlpha::Translucent);
     EXPECT_EQ(alphaOf(paintTexture("coin", 64)), TextureAlpha::CutOut);
     EXPECT_EQ(alphaOf(paintTexture("card 3", 64)), TextureAlpha::CutOut);
     // A pack wraps a box: opaque to its edges, where a card leaves its sides clear.
