@@ -128,8 +128,10 @@ uint32_t packColour(const Vec4& c) {
 // Outline of the nearest enabled outline component on the object or above it.
 const Outline* outlineOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->transform().parent().get())
-        for (auto& outline : o->getComponents<Outline>())
-            if (outline->enabled()) return outline.get();
+        for (const auto& component : o->components())
+            if (const auto* outline = dynamic_cast<const Outline*>(component.get());
+                outline && outline->enabled())
+                return outline;
     return nullptr;
 }
 
@@ -189,47 +191,22 @@ void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera) {
     lampChoice_.clear();
     const Light* sun = nullptr;
     const Interior* interior = nullptr;
+    // One walk over every component, with no lists made on the way: this runs every frame over the
+    // whole store.
     for (GameObject* object : runtime.sceneObjects(false)) {
-        for (auto& ref : object->getComponents<Light>()) {
-            const Light& light = *ref;
-            if (!light.enabled()) continue;
-            if (!light.isLamp()) {
-                if (!sun) sun = &light;
-                continue;
-            }
-            if (light.range <= 0 || light.intensity <= 0) continue;
-            LampUniform lamp;
-            lamp.positionRange = Vec4(light.position(), light.range);
-            const float half = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f)) * 0.5f;
-            const bool spot = light.kind == LightKind::Spot;
-            lamp.colourInner = Vec4(Vec3(light.colour) * light.intensity, spot ? std::cos(half * 0.8f) : 1);
-            lamp.directionOuter = Vec4(light.direction(), spot ? std::cos(half) : -2);
-            lamps_.push_back(lamp);
-            lampReach_.push_back({light.position(), light.range});
-        }
-        if (!interior)
-            for (auto& ref : object->getComponents<Interior>())
-                if (ref->enabled()) {
-                    interior = ref.get();
-                    break;
+        for (const auto& component : object->components()) {
+            if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) {
+                if (mesh->drawn()) addItem(*object, *mesh, camera);
+            } else if (const auto* light = dynamic_cast<const Light*>(component.get())) {
+                if (!light->enabled()) continue;
+                if (!light->isLamp()) {
+                    if (!sun) sun = light;
+                } else if (light->range > 0 && light->intensity > 0) {
+                    addLamp(*light);
                 }
-        for (auto& ref : object->getComponents<MeshRenderer>()) {
-            const MeshRenderer* mesh = ref.get();
-            if (!mesh->drawn()) continue;
-            Item item{mesh, object->transform().localToWorld(), {}, 0, 0, Pass::Solid, 0, 0, 0, false};
-            if (const Outline* outline = outlineOf(*object)) {
-                item.outlineColour = outline->colour;
-                item.outlineWidth = std::max(outline->width, 0.0f);
+            } else if (const auto* room = dynamic_cast<const Interior*>(component.get())) {
+                if (!interior && room->enabled()) interior = room;
             }
-            item.depth = (camera.view * item.model[3]).z;
-            if (!mesh->texture.empty()) {
-                item.texture = textures_.get(mesh->texture);
-                const TextureAlpha alpha = textures_.alpha(mesh->texture);
-                if (alpha == TextureAlpha::CutOut) item.pass = Pass::CutOut;
-                if (alpha == TextureAlpha::Translucent) item.pass = Pass::SeeThrough;
-            }
-            if (mesh->colour.w < 1) item.pass = Pass::SeeThrough;
-            items_.push_back(item);
         }
     }
 
@@ -260,6 +237,34 @@ void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera) {
     }
     if (!lamps_.empty())
         for (Item& item : items_) chooseLamps(item, eye);
+}
+
+void SceneRenderer::addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera) {
+    Item item{&mesh, object.transform().localToWorld(), {}, 0, 0, Pass::Solid, 0, 0, 0, false};
+    if (const Outline* outline = outlineOf(object)) {
+        item.outlineColour = outline->colour;
+        item.outlineWidth = std::max(outline->width, 0.0f);
+    }
+    item.depth = (camera.view * item.model[3]).z;
+    if (!mesh.texture.empty()) {
+        const TextureCache::Entry& texture = textures_.entry(mesh.texture);
+        item.texture = texture.id;
+        if (texture.alpha == TextureAlpha::CutOut) item.pass = Pass::CutOut;
+        if (texture.alpha == TextureAlpha::Translucent) item.pass = Pass::SeeThrough;
+    }
+    if (mesh.colour.w < 1) item.pass = Pass::SeeThrough;
+    items_.push_back(item);
+}
+
+void SceneRenderer::addLamp(const Light& light) {
+    LampUniform lamp;
+    lamp.positionRange = Vec4(light.position(), light.range);
+    const float half = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f)) * 0.5f;
+    const bool spot = light.kind == LightKind::Spot;
+    lamp.colourInner = Vec4(Vec3(light.colour) * light.intensity, spot ? std::cos(half * 0.8f) : 1);
+    lamp.directionOuter = Vec4(light.direction(), spot ? std::cos(half) : -2);
+    lamps_.push_back(lamp);
+    lampReach_.push_back({light.position(), light.range});
 }
 
 void SceneRenderer::chooseLamps(Item& item, const Vec3& eye) {

@@ -14,8 +14,10 @@
 #include "platform/render/NearestLights.h"
 
 namespace cardgame {
-class Runtime;
+class GameObject;
+class Light;
 class MeshRenderer;
+class Runtime;
 }  // namespace cardgame
 
 namespace cardgame::client {
@@ -65,6 +67,8 @@ class SceneRenderer {
     };
 
     void collect(const Runtime& runtime, const CameraView& camera);
+    void addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera);
+    void addLamp(const Light& light);
     void chooseLamps(Item& item, const Vec3& eye);
     void drawSky(const Runtime& runtime, const CameraView& camera);
     void drawMeshes(const Mat4& viewProj);

@@ -17,17 +17,15 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    GLuint get(std::string_view name) { return entry(name).id; }
-    // How the picture uses its alpha, which decides how a mesh wearing it is drawn.
-    TextureAlpha alpha(std::string_view name) { return entry(name).alpha; }
-
-  private:
     struct Entry {
         GLuint id;
+        // How the picture uses its alpha, which decides how a mesh wearing it is drawn.
         TextureAlpha alpha;
     };
     const Entry& entry(std::string_view name);
+    GLuint get(std::string_view name) { return entry(name).id; }
 
+  private:
     std::map<std::string, Entry, std::less<>> textures_;
 };
 
