@@ -57,11 +57,17 @@ GameObject& group(Runtime& runtime, GameObject& parent, const std::string& name,
 // A wall along X (facing Z) or along Z (facing X) from `from` to `to` on the floor, `height` tall,
 // starting `base` above the floor.
 void wall(Runtime& runtime, GameObject& parent, const std::string& name, Vec3 from, Vec3 to, float base,
-          float height) {
+          float height, Vec4 paint = kWallPaint) {
     const Vec3 centre = (from + to) * 0.5f + Vec3(0, base + height / 2, 0);
     const Vec3 span = glm::abs(to - from);
     const Vec3 size(span.x > 0 ? span.x : kWall, height, span.z > 0 ? span.z : kWall);
-    box(runtime, parent, name, centre, size, {kWallPaint, "painted wall", 2.0f});
+    box(runtime, parent, name, centre, size, {paint, "painted wall", 2.0f});
+}
+
+// A soft shadow on the floor under something standing on it, a little larger than its footprint.
+void floorShadow(Runtime& runtime, GameObject& parent, Vec3 centre, Vec2 footprint) {
+    box(runtime, parent, "Shadow", {centre.x, 0.003f, centre.z}, {footprint.x * 1.5f, 1, footprint.y * 1.5f},
+        {{1, 1, 1, 1}, "soft shadow"}, MeshShape::Plane);
 }
 
 // A sealed carton of packs with four packs standing open in its top, its print toward -Z.
@@ -101,6 +107,7 @@ void shelfUnit(Runtime& runtime, GameObject& parent, const std::string& name, Ve
     const float bay = 1.4f, depth = 0.45f, height = 2.0f, width = bay * static_cast<float>(bays);
     const Surface metal{{0.55f, 0.57f, 0.6f, 1}, "metal", 1.0f, 0.5f};
     const Surface wood{{1, 1, 1, 1}, "shelf wood", 1.2f, 0.1f};
+    floorShadow(runtime, unit, {0, 0, 0}, {width, depth});
     box(runtime, unit, "Back", {0, height / 2, depth / 2 - 0.02f}, {width, height, 0.03f},
         {{0.85f, 0.86f, 0.88f, 1}, "metal", 1.0f});
     for (int i = 0; i <= bays; ++i)
@@ -133,7 +140,7 @@ void ceilingLamp(Runtime& runtime, GameObject& parent, Vec3 at) {
     diffuser.getComponent<MeshRenderer>()->emission = Vec3(kLampWarm) * 0.95f;
     GameObject& bulb = runtime.createObject("Light", &lamp);
     bulb.transform().setLocalPosition({0, -0.3f, 0});
-    bulb.addComponent<Light>(LightKind::Point, kLampWarm, 1.0f, 5.0f);
+    bulb.addComponent<Light>(LightKind::Point, kLampWarm, 1.2f, 5.0f);
 }
 
 void buildStreet(Runtime& runtime) {
@@ -152,6 +159,7 @@ void buildStreet(Runtime& runtime) {
         {{1, 1, 1, 1}, "pavement", 1.6f});
     box(runtime, street, "Neighbour", {-kWidth / 2 - 4.1f, 4, 0}, {8, 8, kDepth + 0.4f},
         {{1, 1, 1, 1}, "brick wall", 2.4f});
+    floorShadow(runtime, street, {kWidth / 2 - 1.5f, 0, kDepth / 2 + 1.2f}, {0.55f, 0.55f});
     box(runtime, street, "Bin", {kWidth / 2 - 1.5f, 0.45f, kDepth / 2 + 1.2f}, {0.55f, 0.9f, 0.55f},
         {{0.3f, 0.42f, 0.32f, 1}, "bin", 0, 0.3f}, MeshShape::Cylinder);
 }
@@ -165,7 +173,9 @@ void buildShop(Runtime& runtime) {
         {{1, 1, 1, 1}, "ceiling panel", 0.6f});
     wall(runtime, shop, "BackWall", {-w, 0, -d - kWall / 2}, {w, 0, -d - kWall / 2}, 0, h);
     wall(runtime, shop, "LeftWall", {-w - kWall / 2, 0, -d}, {-w - kWall / 2, 0, d}, 0, h);
-    wall(runtime, shop, "RightWall", {w + kWall / 2, 0, -d}, {w + kWall / 2, 0, d}, 0, h);
+    // The wall behind the main shelves in a colour of its own.
+    wall(runtime, shop, "RightWall", {w + kWall / 2, 0, -d}, {w + kWall / 2, 0, d}, 0, h,
+         {0.62f, 0.76f, 0.78f, 1});
 
     // The shop front: a wide window on the left, a glazed door on the right, wall between and above.
     const float sill = 0.7f, head = 2.6f, windowFrom = -w + 0.6f, windowTo = 0.6f, doorFrom = 2.2f,
@@ -207,6 +217,7 @@ void buildShop(Runtime& runtime) {
     // The counter by the door, with the till and a few cartons by it; one is outlined, as an aimed-at
     // product is.
     GameObject& counter = group(runtime, shop, "Counter", {3.2f, 0, 1.6f});
+    floorShadow(runtime, counter, {0, 0, 0}, {2.4f, 0.7f});
     box(runtime, counter, "Body", {0, 0.47f, 0}, {2.4f, 0.94f, 0.7f},
         {{0.75f, 0.55f, 0.38f, 1}, "shelf wood", 1.2f, 0.1f});
     box(runtime, counter, "Top", {0, 0.96f, 0}, {2.5f, 0.04f, 0.8f}, {{0.25f, 0.27f, 0.3f, 1}, "", 0, 0.6f});
@@ -221,6 +232,7 @@ void buildShop(Runtime& runtime) {
 
     // A display table in the middle of the floor.
     GameObject& table = group(runtime, shop, "Table", {-1.6f, 0, 0.6f}, 15);
+    floorShadow(runtime, table, {0, 0, 0}, {1.6f, 0.9f});
     box(runtime, table, "Top", {0, 0.76f, 0}, {1.6f, 0.05f, 0.9f}, {{1, 1, 1, 1}, "shelf wood", 1.2f, 0.25f});
     for (float x : {-0.7f, 0.7f})
         for (float zl : {-0.35f, 0.35f})
@@ -229,12 +241,25 @@ void buildShop(Runtime& runtime) {
     for (int i = 0; i < 3; ++i)
         packCarton(runtime, table, "TableProduct", {-0.45f + 0.45f * static_cast<float>(i), 0.785f, 0}, 0,
                    kSets[i + 2]);
+    // A spot picks the new set out.
+    GameObject& spot = runtime.createObject("TableSpot", &table);
+    spot.transform().setLocalPosition({0, h - 0.1f, 0});
+    spot.transform().setLocalEulerAngles({90, 0, 0});
+    Light& beam = spot.addComponent<Light>(LightKind::Spot, Vec4(1, 0.95f, 0.85f, 1), 1.0f, 4.5f);
+    beam.spotAngle = 45;
     GameObject& sign = runtime.createObject("TableSign", &table);
     sign.transform().setLocalPosition({0, 1.15f, 0.3f});
     Text3D& offer = sign.addComponent<Text3D>();
     offer.text = "New set!";
     offer.size = 0.16f;
     offer.colour = {1, 0.85f, 0.2f, 1};
+
+    // A framed card on the wall between the window and the door.
+    GameObject& poster = group(runtime, shop, "Poster", {1.4f, 1.65f, d - 0.02f});
+    box(runtime, poster, "Frame", {0, 0, 0.01f}, {0.9f, 1.2f, 0.02f}, {kTrim, "shelf wood", 0, 0.3f});
+    GameObject& card = box(runtime, poster, "Card", {0, 0, -0.001f}, {1.1f, 1, 1.0f},
+                           {{1, 1, 1, 1}, "card 7"}, MeshShape::Plane);
+    card.transform().setLocalEulerAngles({-90, 0, 0});
 
     // Interior: the room's inside, where the roof keeps the sun out and the lamps light it.
     GameObject& inside = runtime.createObject("Interior", &shop);
