@@ -390,31 +390,50 @@ void SceneRenderer::ensureOutlineTargets(int width, int height) {
 
 void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport) {
     const float scale = static_cast<float>(viewport.height) / kReferenceHeight;
-    // The screen rectangle the outlined meshes cover, in viewport pixels; all of it when one is behind
-    // the camera.
+    // The outlined meshes that can show, with their widths in pixels, and the screen rectangle they
+    // cover in viewport pixels: all of it when one reaches behind the camera. One wholly behind it
+    // shows nothing.
+    outlined_.clear();
     Vec2 lo(1e9f), hi(-1e9f);
-    bool any = false, everywhere = false;
+    bool everywhere = false;
+    int radius = 1;
     for (const Item& item : items_) {
         if (item.outlineWidth <= 0) continue;
-        any = true;
         const GlMesh& mesh = *meshes_[static_cast<int>(item.mesh->shape)];
+        Vec2 itemLo(1e9f), itemHi(-1e9f);
+        int behind = 0;
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 local((corner & 1) ? mesh.boundsMax().x : mesh.boundsMin().x,
                              (corner & 2) ? mesh.boundsMax().y : mesh.boundsMin().y,
                              (corner & 4) ? mesh.boundsMax().z : mesh.boundsMin().z);
             const Vec4 clip = viewProj * item.model * Vec4(local, 1);
             if (clip.w <= 1e-4f) {
-                everywhere = true;
+                ++behind;
                 continue;
             }
             const Vec2 ndc = Vec2(clip) / clip.w;
             const Vec2 pixel = (ndc * 0.5f + 0.5f) * Vec2(viewport.width, viewport.height);
-            lo = glm::min(lo, pixel);
-            hi = glm::max(hi, pixel);
+            itemLo = glm::min(itemLo, pixel);
+            itemHi = glm::max(itemHi, pixel);
         }
+        if (behind == 8) continue;
+        const int width = std::clamp(static_cast<int>(std::lround(item.outlineWidth * std::max(scale, 0.5f))),
+                                     1, kMaxOutlinePixels);
+        if (behind > 0) {
+            everywhere = true;
+        } else if (itemHi.x + static_cast<float>(width) < 0 || itemHi.y + static_cast<float>(width) < 0 ||
+                   itemLo.x - static_cast<float>(width) > static_cast<float>(viewport.width) ||
+                   itemLo.y - static_cast<float>(width) > static_cast<float>(viewport.height)) {
+            continue;  // off the screen
+        }
+        lo = glm::min(lo, itemLo);
+        hi = glm::max(hi, itemHi);
+        radius = std::max(radius, width);
+        outlined_.push_back({&item, width});
     }
-    if (!any) return;
-    const int radius = kMaxOutlinePixels;
+    if (outlined_.empty()) return;
+    // The passes look as far as the widest outline drawn, no farther: each step is a texel read for
+    // every pixel of the region.
     int x0 = 0, y0 = 0, x1 = viewport.width, y1 = viewport.height;
     if (!everywhere) {
         x0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 2 * radius);
@@ -438,14 +457,11 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
     glClearBufferuiv(GL_COLOR, 0, zero);
     maskProgram_.use();
     maskProgram_.set("uViewProj", viewProj);
-    for (const Item& item : items_) {
-        if (item.outlineWidth <= 0) continue;
-        const int width =
-            std::clamp(static_cast<int>(std::lround(item.outlineWidth * std::max(scale, 0.5f))), 1, radius);
-        maskProgram_.set("uModel", item.model);
-        glUniform1ui(maskProgram_.uniform("uPackedColour"), packColour(item.outlineColour));
+    for (const auto& [item, width] : outlined_) {
+        maskProgram_.set("uModel", item->model);
+        glUniform1ui(maskProgram_.uniform("uPackedColour"), packColour(item->outlineColour));
         glUniform1ui(maskProgram_.uniform("uWidth"), static_cast<GLuint>(width));
-        meshes_[static_cast<int>(item.mesh->shape)]->draw();
+        meshes_[static_cast<int>(item->mesh->shape)]->draw();
     }
 
     glBindVertexArray(emptyVao_);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/client/CameraView.h"
@@ -86,6 +87,7 @@ class SceneRenderer {
     std::vector<LampReach> lampReach_;
     std::vector<int> lampChoice_;
     std::vector<const Item*> order_;
+    std::vector<std::pair<const Item*, int>> outlined_;  // with their widths in pixels
     GLuint maskTexture_ = 0, maskFbo_ = 0, spreadTexture_ = 0, spreadFbo_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
     std::vector<Item> items_;
