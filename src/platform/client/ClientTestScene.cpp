@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/client/ClientRoomScene.h"
 #include "platform/device/ToastService.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -177,6 +178,7 @@ void buildTestScene(Runtime& runtime) {
 
 void addTestScene(Runtime& runtime) {
     runtime.sceneList().add(kTestSceneIndex, "Client test", buildTestScene);
+    addRoomScene(runtime);
 }
 
 }  // namespace cardgame::client

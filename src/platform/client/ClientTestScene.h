@@ -12,7 +12,8 @@ namespace cardgame::client {
 inline constexpr int kTestSceneIndex = 99;
 
 void buildTestScene(Runtime& runtime);
-// Puts it into the runtime's scene list at kTestSceneIndex.
+// Puts it into the runtime's scene list at kTestSceneIndex, and the room scene (ClientRoomScene.h) at
+// its own index.
 void addTestScene(Runtime& runtime);
 
 }  // namespace cardgame::client

@@ -5,7 +5,8 @@
 
 namespace cardgame::client {
 
-// A shape's triangles on the GPU: position (0), normal (1) and texture coordinate (2).
+// A shape's triangles on the GPU: position (0), normal (1), texture coordinate (2) and what the
+// coordinate spans along the shape's axes (3 for u, 4 for v).
 class GlMesh {
   public:
     explicit GlMesh(const ShapeMesh& mesh);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Interior.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
@@ -12,45 +13,6 @@
 namespace cardgame::client {
 
 namespace {
-
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProj * uModel * vec4(aPosition, 1.0);
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColour;
-uniform int uTextured;
-uniform sampler2D uTexture;
-uniform vec3 uToLight;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
-out vec4 outColour;
-void main() {
-    vec4 base = uColour;
-    if (uTextured != 0) {
-        base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-        if (base.a < 0.5) discard;  // cut-out pictures (coins, cards) need no sorting
-    }
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;  // a plane seen from below
-    float diffuse = max(dot(n, uToLight), 0.0);
-    outColour = vec4(base.rgb * (uAmbient + diffuse * uLightColour), base.a);
-}
-)";
 
 // One triangle that covers the viewport; vNdc runs -1..1 across it.
 const char* kFullscreenVertex = R"(#version 330 core
@@ -121,7 +83,7 @@ void main() {
 )";
 
 // Columns: the nearest silhouette pixel in a disc of its width; drawn only outside the silhouettes,
-// with a soft last pixel.
+// with a soft, dark last pixel.
 const char* kOutlineFragment = R"(#version 330 core
 uniform usampler2D uMask;
 uniform usampler2D uSpread;
@@ -150,7 +112,9 @@ void main() {
     if (bestDistance > 1e8) discard;
     vec4 c = vec4(float((colour >> 24) & 255u), float((colour >> 16) & 255u), float((colour >> 8) & 255u),
                   float(colour & 255u)) / 255.0;
-    outColour = vec4(c.rgb, c.a * clamp(width - bestDistance + 0.5, 0.0, 1.0));
+    // A wide outline's outermost pixel darkens, so a light outline reads on a light wall too.
+    float rim = width >= 3.0 ? smoothstep(width - 1.6, width - 0.6, bestDistance) : 0.0;
+    outColour = vec4(c.rgb * (1.0 - 0.75 * rim), c.a * clamp(width - bestDistance + 0.5, 0.0, 1.0));
 }
 )";
 
@@ -164,25 +128,32 @@ uint32_t packColour(const Vec4& c) {
 // Outline of the nearest enabled outline component on the object or above it.
 const Outline* outlineOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->transform().parent().get())
-        for (auto& outline : o->getComponents<Outline>())
-            if (outline->enabled()) return outline.get();
+        for (const auto& component : o->components())
+            if (const auto* outline = dynamic_cast<const Outline*>(component.get());
+                outline && outline->enabled())
+                return outline;
     return nullptr;
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : meshProgram_("mesh", kMeshVertex, kMeshFragment),
-      skyProgram_("sky", kFullscreenVertex, kSkyFragment),
-      maskProgram_("outline mask", kMeshVertex, kMaskFragment),
+    : skyProgram_("sky", kFullscreenVertex, kSkyFragment),
+      maskProgram_("outline mask", MeshShader::vertexSource(), kMaskFragment),
       spreadProgram_("outline spread", kFullscreenVertex, kSpreadFragment),
       outlineProgram_("outline", kFullscreenVertex, kOutlineFragment) {
     for (int i = 0; i < 6; ++i)
         meshes_[i] = std::make_unique<GlMesh>(ShapeMesh::build(static_cast<MeshShape>(i)));
     glGenVertexArrays(1, &emptyVao_);
+    glGenSamplers(1, &tiledSampler_);
+    glSamplerParameteri(tiledSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(tiledSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(tiledSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(tiledSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 SceneRenderer::~SceneRenderer() {
+    glDeleteSamplers(1, &tiledSampler_);
     glDeleteFramebuffers(1, &maskFbo_);
     glDeleteFramebuffers(1, &spreadFbo_);
     glDeleteTextures(1, &maskTexture_);
@@ -199,9 +170,9 @@ void SceneRenderer::render(const Runtime& runtime, const CameraView& camera, con
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const Mat4 viewProj = camera.projection * camera.view;
-    collect(runtime, camera.view);
+    collect(runtime, camera);
     drawSky(runtime, camera);
-    drawMeshes(runtime, viewProj);
+    drawMeshes(viewProj);
     if (text3d_) text3d_->render(runtime, viewProj);
     drawOutlines(viewProj, viewport);
 
@@ -213,21 +184,100 @@ void SceneRenderer::render(const Runtime& runtime, const CameraView& camera, con
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::collect(const Runtime& runtime, const Mat4& view) {
+void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera) {
     items_.clear();
+    lamps_.clear();
+    lampReach_.clear();
+    lampChoice_.clear();
+    const Light* sun = nullptr;
+    const Interior* interior = nullptr;
+    // One walk over every component, with no lists made on the way: this runs every frame over the
+    // whole store.
     for (GameObject* object : runtime.sceneObjects(false)) {
-        for (auto& ref : object->getComponents<MeshRenderer>()) {
-            const MeshRenderer* mesh = ref.get();
-            if (!mesh->drawn()) continue;
-            Item item{mesh, object->transform().localToWorld(), {}, 0, 0};
-            if (const Outline* outline = outlineOf(*object)) {
-                item.outlineColour = outline->colour;
-                item.outlineWidth = std::max(outline->width, 0.0f);
+        for (const auto& component : object->components()) {
+            if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) {
+                if (mesh->drawn()) addItem(*object, *mesh, camera);
+            } else if (const auto* light = dynamic_cast<const Light*>(component.get())) {
+                if (!light->enabled()) continue;
+                if (!light->isLamp()) {
+                    if (!sun) sun = light;
+                } else if (light->range > 0 && light->intensity > 0) {
+                    addLamp(*light);
+                }
+            } else if (const auto* room = dynamic_cast<const Interior*>(component.get())) {
+                if (!interior && room->enabled()) interior = room;
             }
-            item.depth = (view * item.model[3]).z;
-            items_.push_back(item);
         }
     }
+
+    const Vec3 eye = Vec3(glm::inverse(camera.view)[3]);
+    FrameLighting& l = lighting_;
+    l = FrameLighting{};
+    l.eye = eye;
+    l.toSun = glm::normalize(Vec3(0.3f, 0.8f, -0.5f));
+    l.sunColour = Vec3(0.8f);
+    if (sun) {
+        l.toSun = -sun->direction();
+        l.sunColour = Vec3(sun->colour) * sun->intensity;
+    }
+    // Outdoors, shadows stay readable: some of the sun's colour comes from the whole sky, a little
+    // more from above than from the ground.
+    const Vec3 ambient = 0.25f + 0.3f * l.sunColour;
+    l.ambientTop = ambient * 1.1f;
+    l.ambientBottom = ambient * 0.8f;
+    if (interior) {
+        l.indoors = true;
+        l.worldToRoom = interior->worldToBox();
+        l.roomHalfSize = glm::abs(interior->size) * 0.5f;
+        l.roomSunlight = std::clamp(interior->sunlight, 0.0f, 1.0f);
+        l.roomAmbientTop = Vec3(interior->ambientTop);
+        l.roomAmbientBottom = Vec3(interior->ambientBottom);
+        l.cornerShade = std::clamp(interior->cornerShade, 0.0f, 1.0f);
+        l.cornerReach = interior->cornerReach;
+    }
+    if (!lamps_.empty())
+        for (Item& item : items_) chooseLamps(item, eye);
+}
+
+void SceneRenderer::addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera) {
+    Item item{&mesh, object.transform().localToWorld(), {}, 0, 0, Pass::Solid, 0, 0, 0, false};
+    if (const Outline* outline = outlineOf(object)) {
+        item.outlineColour = outline->colour;
+        item.outlineWidth = std::max(outline->width, 0.0f);
+    }
+    item.depth = (camera.view * item.model[3]).z;
+    if (!mesh.texture.empty()) {
+        const TextureCache::Entry& texture = textures_.entry(mesh.texture);
+        item.texture = texture.id;
+        if (texture.alpha == TextureAlpha::CutOut) item.pass = Pass::CutOut;
+        if (texture.alpha == TextureAlpha::Translucent) item.pass = Pass::SeeThrough;
+    }
+    if (mesh.colour.w < 1) item.pass = Pass::SeeThrough;
+    items_.push_back(item);
+}
+
+void SceneRenderer::addLamp(const Light& light) {
+    LampUniform lamp;
+    lamp.positionRange = Vec4(light.position(), light.range);
+    const float half = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f)) * 0.5f;
+    const bool spot = light.kind == LightKind::Spot;
+    lamp.colourInner = Vec4(Vec3(light.colour) * light.intensity, spot ? std::cos(half * 0.8f) : 1);
+    lamp.directionOuter = Vec4(light.direction(), spot ? std::cos(half) : -2);
+    lamps_.push_back(lamp);
+    lampReach_.push_back({light.position(), light.range});
+}
+
+void SceneRenderer::chooseLamps(Item& item, const Vec3& eye) {
+    const GlMesh& shape = *meshes_[static_cast<int>(item.mesh->shape)];
+    const Vec3 centre = Vec3(item.model * Vec4((shape.boundsMin() + shape.boundsMax()) * 0.5f, 1));
+    const glm::mat3 axes(item.model);
+    const glm::mat3 reach(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2]));
+    const Vec3 half = reach * ((shape.boundsMax() - shape.boundsMin()) * 0.5f);
+    item.lampsBegin = static_cast<int>(lampChoice_.size());
+    nearestLights(lampReach_, centre - half, centre + half, eye, kLampsPerMesh, lampChoice_);
+    item.lampCount = static_cast<int>(lampChoice_.size()) - item.lampsBegin;
+    for (int i = 0; i < item.lampCount; ++i)
+        if (lamps_[lampChoice_[item.lampsBegin + i]].directionOuter.w > -1.5f) item.spots = true;
 }
 
 void SceneRenderer::drawSky(const Runtime& runtime, const CameraView& camera) {
@@ -259,57 +309,61 @@ void SceneRenderer::drawSky(const Runtime& runtime, const CameraView& camera) {
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::drawMeshes(const Runtime& runtime, const Mat4& viewProj) {
-    Vec3 toLight(0.3f, 0.8f, -0.5f), lightColour(0.8f);
-    if (const Ref<Light> light = Light::main(runtime)) {
-        toLight = -light->direction();
-        lightColour = Vec3(light->colour) * light->intensity;
-    }
-    // Shadows stay readable: some of the light's colour reaches faces turned away from it.
-    const Vec3 ambient = 0.25f + 0.3f * lightColour;
-
-    meshProgram_.use();
-    meshProgram_.set("uViewProj", viewProj);
-    meshProgram_.set("uToLight", glm::normalize(toLight));
-    meshProgram_.set("uLightColour", lightColour);
-    meshProgram_.set("uAmbient", ambient);
-    meshProgram_.set("uTexture", 0);
+void SceneRenderer::drawMeshes(const Mat4& viewProj) {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
+    meshShader_.beginFrame(viewProj, lighting_);
 
-    auto draw = [&](const Item& item) {
-        const MeshRenderer& mesh = *item.mesh;
+    // Solid meshes nearest first, so what they hide is never shaded; then cut-out pictures; then the
+    // see-through ones farthest first, over what is already there.
+    order_.clear();
+    for (const Item& item : items_) order_.push_back(&item);
+    std::stable_sort(order_.begin(), order_.end(), [](const Item* a, const Item* b) {
+        if (a->pass != b->pass) return a->pass < b->pass;
+        return a->pass == Pass::SeeThrough ? a->depth > b->depth : a->depth < b->depth;
+    });
+
+    bool blended = false;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Item* item : order_) {
+        const MeshRenderer& mesh = *item->mesh;
+        const bool seeThrough = item->pass == Pass::SeeThrough;
+        if (seeThrough != blended) {
+            blended = seeThrough;
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const bool boxy = mesh.shape == MeshShape::Box || mesh.shape == MeshShape::Plane;
+        unsigned features = 0;
+        if (item->texture) features |= MeshShader::kTextured;
+        if (item->pass == Pass::CutOut) features |= MeshShader::kCutOut;
+        if (lighting_.indoors) features |= MeshShader::kIndoors;
+        if (mesh.gloss > 0) features |= MeshShader::kGloss;
+        if (boxy) features |= MeshShader::kEdges;
+        if (seeThrough) features |= MeshShader::kSeeThrough;
+        if (item->spots) features |= MeshShader::kSpots;
+        features = MeshShader::withLamps(features, item->lampCount);
+        meshShader_.use(features);
+        if (MeshShader::lampCount(features) > 0)
+            meshShader_.setLamps(
+                lamps_, std::span<const int>(lampChoice_).subspan(item->lampsBegin, item->lampCount));
         if (mesh.shape == MeshShape::Plane)
             glDisable(GL_CULL_FACE);
         else
             glEnable(GL_CULL_FACE);
-        meshProgram_.set("uModel", item.model);
-        meshProgram_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
-        meshProgram_.set("uColour", mesh.colour);
-        meshProgram_.set("uTextured", mesh.texture.empty() ? 0 : 1);
-        if (!mesh.texture.empty()) glBindTexture(GL_TEXTURE_2D, textures_.get(mesh.texture));
+        meshShader_.setMesh(mesh, item->model, item->texture != 0, boxy ? kEdgeShade : 0);
+        if (item->texture) {
+            glBindTexture(GL_TEXTURE_2D, item->texture);
+            glBindSampler(0, mesh.tileSize > 0 ? tiledSampler_ : 0);
+        }
         meshes_[static_cast<int>(mesh.shape)]->draw();
-    };
-
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    for (const Item& item : items_)
-        if (item.mesh->colour.w >= 1) draw(item);
-
-    // See-through colours last, farthest first, over what is already there.
-    std::vector<const Item*> clear;
-    for (const Item& item : items_)
-        if (item.mesh->colour.w < 1) clear.push_back(&item);
-    if (clear.empty()) return;
-    std::stable_sort(clear.begin(), clear.end(),
-                     [](const Item* a, const Item* b) { return a->depth > b->depth; });
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const Item* item : clear) draw(*item);
+    }
+    glBindSampler(0, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -336,31 +390,50 @@ void SceneRenderer::ensureOutlineTargets(int width, int height) {
 
 void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport) {
     const float scale = static_cast<float>(viewport.height) / kReferenceHeight;
-    // The screen rectangle the outlined meshes cover, in viewport pixels; all of it when one is behind
-    // the camera.
+    // The outlined meshes that can show, with their widths in pixels, and the screen rectangle they
+    // cover in viewport pixels: all of it when one reaches behind the camera. One wholly behind it
+    // shows nothing.
+    outlined_.clear();
     Vec2 lo(1e9f), hi(-1e9f);
-    bool any = false, everywhere = false;
+    bool everywhere = false;
+    int radius = 1;
     for (const Item& item : items_) {
         if (item.outlineWidth <= 0) continue;
-        any = true;
         const GlMesh& mesh = *meshes_[static_cast<int>(item.mesh->shape)];
+        Vec2 itemLo(1e9f), itemHi(-1e9f);
+        int behind = 0;
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 local((corner & 1) ? mesh.boundsMax().x : mesh.boundsMin().x,
                              (corner & 2) ? mesh.boundsMax().y : mesh.boundsMin().y,
                              (corner & 4) ? mesh.boundsMax().z : mesh.boundsMin().z);
             const Vec4 clip = viewProj * item.model * Vec4(local, 1);
             if (clip.w <= 1e-4f) {
-                everywhere = true;
+                ++behind;
                 continue;
             }
             const Vec2 ndc = Vec2(clip) / clip.w;
             const Vec2 pixel = (ndc * 0.5f + 0.5f) * Vec2(viewport.width, viewport.height);
-            lo = glm::min(lo, pixel);
-            hi = glm::max(hi, pixel);
+            itemLo = glm::min(itemLo, pixel);
+            itemHi = glm::max(itemHi, pixel);
         }
+        if (behind == 8) continue;
+        const int width = std::clamp(static_cast<int>(std::lround(item.outlineWidth * std::max(scale, 0.5f))),
+                                     1, kMaxOutlinePixels);
+        if (behind > 0) {
+            everywhere = true;
+        } else if (itemHi.x + static_cast<float>(width) < 0 || itemHi.y + static_cast<float>(width) < 0 ||
+                   itemLo.x - static_cast<float>(width) > static_cast<float>(viewport.width) ||
+                   itemLo.y - static_cast<float>(width) > static_cast<float>(viewport.height)) {
+            continue;  // off the screen
+        }
+        lo = glm::min(lo, itemLo);
+        hi = glm::max(hi, itemHi);
+        radius = std::max(radius, width);
+        outlined_.push_back({&item, width});
     }
-    if (!any) return;
-    const int radius = kMaxOutlinePixels;
+    if (outlined_.empty()) return;
+    // The passes look as far as the widest outline drawn, no farther: each step is a texel read for
+    // every pixel of the region.
     int x0 = 0, y0 = 0, x1 = viewport.width, y1 = viewport.height;
     if (!everywhere) {
         x0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 2 * radius);
@@ -384,14 +457,11 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
     glClearBufferuiv(GL_COLOR, 0, zero);
     maskProgram_.use();
     maskProgram_.set("uViewProj", viewProj);
-    for (const Item& item : items_) {
-        if (item.outlineWidth <= 0) continue;
-        const int width =
-            std::clamp(static_cast<int>(std::lround(item.outlineWidth * std::max(scale, 0.5f))), 1, radius);
-        maskProgram_.set("uModel", item.model);
-        glUniform1ui(maskProgram_.uniform("uPackedColour"), packColour(item.outlineColour));
+    for (const auto& [item, width] : outlined_) {
+        maskProgram_.set("uModel", item->model);
+        glUniform1ui(maskProgram_.uniform("uPackedColour"), packColour(item->outlineColour));
         glUniform1ui(maskProgram_.uniform("uWidth"), static_cast<GLuint>(width));
-        meshes_[static_cast<int>(item.mesh->shape)]->draw();
+        meshes_[static_cast<int>(item->mesh->shape)]->draw();
     }
 
     glBindVertexArray(emptyVao_);

@@ -2,24 +2,30 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/client/CameraView.h"
 #include "platform/client/GlMesh.h"
 #include "platform/client/GlProgram.h"
+#include "platform/client/MeshShader.h"
 #include "platform/client/Text3DRenderer.h"
 #include "platform/client/TextureCache.h"
 #include "platform/client/Viewport.h"
+#include "platform/render/NearestLights.h"
 
 namespace cardgame {
-class Runtime;
+class GameObject;
+class Light;
 class MeshRenderer;
+class Runtime;
 }  // namespace cardgame
 
 namespace cardgame::client {
 
-// Draws the scene the game describes: the sky, every drawn mesh lit by the main light, and the outline
-// highlights as coloured silhouettes.
+// Draws the scene the game describes: the sky, every drawn mesh lit by the main light, the lamps near it
+// and the ambient light (a room's own inside its interior), see-through meshes after the solid ones,
+// the 3D text labels, and the outline highlights as coloured silhouettes.
 class SceneRenderer {
   public:
     SceneRenderer();
@@ -42,25 +48,46 @@ class SceneRenderer {
     static constexpr float kReferenceHeight = 720;
     static constexpr int kMaxOutlinePixels = 16;
 
+    // How many lamps light one mesh: the nearest that reach it.
+    static constexpr int kLampsPerMesh = MeshShader::kMaxLamps;
+    // How much a box's faces darken at their edges.
+    static constexpr float kEdgeShade = 0.22f;
+
   private:
+    enum class Pass { Solid, CutOut, SeeThrough };
     struct Item {
         const MeshRenderer* mesh;
         Mat4 model;
         Vec4 outlineColour;
         float outlineWidth;  // 0 when not outlined
         float depth;
+        Pass pass;
+        GLuint texture;             // 0 for none
+        int lampsBegin, lampCount;  // in lampChoice_
+        bool spots;                 // whether any of its lamps is a spot
     };
 
-    void collect(const Runtime& runtime, const Mat4& view);
+    void collect(const Runtime& runtime, const CameraView& camera);
+    void addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera);
+    void addLamp(const Light& light);
+    void chooseLamps(Item& item, const Vec3& eye);
     void drawSky(const Runtime& runtime, const CameraView& camera);
-    void drawMeshes(const Runtime& runtime, const Mat4& viewProj);
+    void drawMeshes(const Mat4& viewProj);
     void drawOutlines(const Mat4& viewProj, const Viewport& viewport);
     void ensureOutlineTargets(int width, int height);
 
     std::array<std::unique_ptr<GlMesh>, 6> meshes_;
-    GlProgram meshProgram_, skyProgram_, maskProgram_, spreadProgram_, outlineProgram_;
+    MeshShader meshShader_;
+    GlProgram skyProgram_, maskProgram_, spreadProgram_, outlineProgram_;
     TextureCache textures_;
     GLuint emptyVao_ = 0;
+    GLuint tiledSampler_ = 0;  // repeats both ways, for textures tiled in metres
+    FrameLighting lighting_;
+    std::vector<LampUniform> lamps_;
+    std::vector<LampReach> lampReach_;
+    std::vector<int> lampChoice_;
+    std::vector<const Item*> order_;
+    std::vector<std::pair<const Item*, int>> outlined_;  // with their widths in pixels
     GLuint maskTexture_ = 0, maskFbo_ = 0, spreadTexture_ = 0, spreadFbo_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
     std::vector<Item> items_;

@@ -1,14 +1,12 @@
 #include "platform/client/TextureCache.h"
 
-#include "platform/render/TexturePainter.h"
-
 namespace cardgame::client {
 
 TextureCache::~TextureCache() {
-    for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
+    for (auto& [name, entry] : textures_) glDeleteTextures(1, &entry.id);
 }
 
-GLuint TextureCache::get(std::string_view name) {
+const TextureCache::Entry& TextureCache::entry(std::string_view name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     const Pixels pixels = paintTexture(name, 256);
     GLuint id = 0;
@@ -22,8 +20,7 @@ GLuint TextureCache::get(std::string_view name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    textures_.emplace(std::string(name), id);
-    return id;
+    return textures_.emplace(std::string(name), Entry{id, alphaOf(pixels)}).first->second;
 }
 
 }  // namespace cardgame::client

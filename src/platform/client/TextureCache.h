@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/client/Gl.h"
+#include "platform/render/TexturePainter.h"
 
 namespace cardgame::client {
 
@@ -16,10 +17,16 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    GLuint get(std::string_view name);
+    struct Entry {
+        GLuint id;
+        // How the picture uses its alpha, which decides how a mesh wearing it is drawn.
+        TextureAlpha alpha;
+    };
+    const Entry& entry(std::string_view name);
+    GLuint get(std::string_view name) { return entry(name).id; }
 
   private:
-    std::map<std::string, GLuint, std::less<>> textures_;
+    std::map<std::string, Entry, std::less<>> textures_;
 };
 
 }  // namespace cardgame::client

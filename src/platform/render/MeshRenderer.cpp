@@ -10,6 +10,9 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
     t.field("shape", [](const MeshRenderer& r) { return std::string(meshShapeName(r.shape)); });
     t.field("colour", [](const MeshRenderer& r) { return colourText(r.colour); });
     t.field("texture", &MeshRenderer::texture);
+    t.field("tileSize", &MeshRenderer::tileSize);
+    t.field("emission", &MeshRenderer::emission);
+    t.field("gloss", &MeshRenderer::gloss);
     t.field("visible", &MeshRenderer::visible);
     t.operation("Show", &MeshRenderer::Show);
     t.operation("Hide", &MeshRenderer::Hide);

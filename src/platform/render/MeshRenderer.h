@@ -13,13 +13,25 @@ namespace cardgame {
 enum class MeshShape { Box, Cylinder, HexPrism, Sphere, Capsule, Plane };
 
 // Draws one built-in shape at its object's transform, in a colour, optionally with a texture painted
-// from the texture's name. Headless runs keep it as data; the client draws it.
+// from the texture's name. Headless runs keep it as data; the client draws it. A colour with alpha
+// below 1 is see-through (glass), drawn after everything solid.
 class MeshRenderer : public Component {
   public:
     MeshShape shape = MeshShape::Box;
+    // Multiplies the texture: a near-white texture ("painted wall", "tiles") takes the mesh's colour.
     Vec4 colour{1, 1, 1, 1};
     // Empty for a plain colour; otherwise a name the texture painter knows ("card", "coin", "wood").
     std::string texture;
+    // 0 stretches the texture once over each face (a card's picture, a box's print). Above 0, the
+    // texture repeats every `tileSize` metres on the surface, whatever the object's size: a 20 m floor
+    // with "floor tiles" at 0.5 shows forty tiles along it, starting whole at a corner.
+    float tileSize = 0;
+    // Light the surface gives off itself, unlit by anything (a lamp's shade, a lit sign); times the
+    // texture. Black for none.
+    Vec3 emission{0};
+    // 0 is matte; toward 1, highlights of the lights get smaller and brighter (foil wrappers, varnish,
+    // metal), and see-through surfaces reflect more at a slant (glass).
+    float gloss = 0;
     // What "hide the renderer" switches: the object and its colliders stay as they are.
     bool visible = true;
 

@@ -17,8 +17,11 @@ class Builder {
   public:
     ShapeMesh mesh;
 
+    // What uv.x and uv.y run over, for the vertices made next.
+    Vec3 uSpan{0}, vSpan{0};
+
     uint32_t vertex(const Vec3& p, const Vec3& n, const Vec2& uv) {
-        mesh.vertices.push_back({p, glm::normalize(n), uv});
+        mesh.vertices.push_back({p, glm::normalize(n), uv, uSpan, vSpan});
         return static_cast<uint32_t>(mesh.vertices.size() - 1);
     }
     void triangle(uint32_t a, uint32_t b, uint32_t c) { mesh.indices.insert(mesh.indices.end(), {a, b, c}); }
@@ -29,6 +32,8 @@ class Builder {
 
     // A flat face: `centre` with half extents along `u` and `v`, facing `normal`.
     void face(const Vec3& centre, const Vec3& u, const Vec3& v, const Vec3& normal) {
+        uSpan = glm::abs(2.0f * u);
+        vSpan = glm::abs(2.0f * v);
         const uint32_t a = vertex(centre - u - v, normal, {0, 0});
         const uint32_t b = vertex(centre + u - v, normal, {1, 0});
         const uint32_t c = vertex(centre + u + v, normal, {1, 1});
@@ -39,6 +44,8 @@ class Builder {
     // A disc of `sides` corners at height y, facing up (+1) or down (-1).
     void cap(float y, float radius, int sides, float facing, float phase) {
         const Vec3 n(0, facing, 0);
+        uSpan = {2 * radius, 0, 0};
+        vSpan = {0, 0, 2 * radius};
         const uint32_t centre = vertex({0, y, 0}, n, {0.5f, 0.5f});
         const uint32_t first = static_cast<uint32_t>(mesh.vertices.size());
         for (int i = 0; i <= sides; ++i) {
@@ -51,6 +58,12 @@ class Builder {
 
     // Side walls of a prism or cylinder between y0 and y1; smooth normals for round ones.
     void wall(float y0, float y1, float radius, int sides, bool smooth, float phase) {
+        // Half the way round counts once against X and once against Z, so a round wall's u runs
+        // over its perimeter in metres when X and Z are scaled alike.
+        const float perimeter =
+            static_cast<float>(sides) * 2 * radius * std::sin(kPi / static_cast<float>(sides));
+        uSpan = {perimeter / 2, 0, perimeter / 2};
+        vSpan = {0, y1 - y0, 0};
         for (int i = 0; i < sides; ++i) {
             const float a0 = phase + 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
             const float a1 = phase + 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
@@ -69,6 +82,8 @@ class Builder {
     // A latitude-longitude band of a sphere of `radius` centred at height `centreY`, from latitude
     // `lat0` to `lat1` (radians, -pi/2 at the bottom pole).
     void sphereBand(float centreY, float radius, float lat0, float lat1, int rings, float v0, float v1) {
+        uSpan = {kPi * radius, 0, kPi * radius};
+        vSpan = {0, radius * (lat1 - lat0) / (v1 - v0), 0};
         const uint32_t first = static_cast<uint32_t>(mesh.vertices.size());
         for (int r = 0; r <= rings; ++r) {
             const float t = static_cast<float>(r) / static_cast<float>(rings);
@@ -145,6 +160,11 @@ ShapeMesh ShapeMesh::build(MeshShape shape) {
     }
     b.orient();
     return std::move(b.mesh);
+}
+
+Vec2 tiledUv(const MeshVertex& vertex, const Vec3& scale, float tileSize) {
+    const Vec3 size = glm::abs(scale);
+    return vertex.uv * Vec2(glm::dot(size, vertex.uSpan), glm::dot(size, vertex.vSpan)) / tileSize;
 }
 
 Vec3 ShapeMesh::boundsMin() const {

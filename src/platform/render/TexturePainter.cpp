@@ -3,80 +3,20 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
+#include "platform/render/PaintCanvas.h"
+#include "platform/render/SurfaceTextures.h"
+
 namespace cardgame {
+
+using namespace paint;
 
 namespace {
 
 bool has(const std::string& lower, std::string_view word) {
     return lower.find(word) != std::string::npos;
-}
-
-float hashUnit(uint64_t h, int salt) {
-    h ^= static_cast<uint64_t>(salt) * 0x9e3779b97f4a7c15ULL;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
-}
-
-// A saturated colour picked by the hash.
-Vec3 hashColour(uint64_t h, int salt) {
-    const float hue = hashUnit(h, salt) * 6;
-    const float x = 1 - std::abs(std::fmod(hue, 2.0f) - 1);
-    Vec3 c;
-    switch (static_cast<int>(hue) % 6) {
-        case 0:
-            c = {1, x, 0};
-            break;
-        case 1:
-            c = {x, 1, 0};
-            break;
-        case 2:
-            c = {0, 1, x};
-            break;
-        case 3:
-            c = {0, x, 1};
-            break;
-        case 4:
-            c = {x, 0, 1};
-            break;
-        default:
-            c = {1, 0, x};
-            break;
-    }
-    return 0.25f + 0.65f * c;
-}
-
-class Canvas {
-  public:
-    explicit Canvas(int size) {
-        pixels.width = pixels.height = size;
-        pixels.rgba.assign(static_cast<size_t>(size) * size * 4, 0);
-    }
-    Pixels pixels;
-
-    int size() const { return pixels.width; }
-
-    void set(int x, int y, const Vec4& c) {
-        const size_t i = (static_cast<size_t>(y) * pixels.width + x) * 4;
-        for (int k = 0; k < 4; ++k)
-            pixels.rgba[i + k] = static_cast<uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255));
-    }
-
-    // Calls fn(u, v) for every pixel, u and v in 0..1 from the top left, and stores its colour.
-    template <class F>
-    void fill(F fn) {
-        const float n = static_cast<float>(size());
-        for (int y = 0; y < size(); ++y)
-            for (int x = 0; x < size(); ++x)
-                set(x, y, fn((static_cast<float>(x) + 0.5f) / n, (static_cast<float>(y) + 0.5f) / n));
-    }
-};
-
-Vec4 rgb(const Vec3& c, float a = 1) {
-    return {c, a};
 }
 
 // Sky pictures: a vertical gradient from the zenith to the horizon, with stars at night and a glow near
@@ -152,23 +92,129 @@ void paintCard(Canvas& canvas, uint64_t h) {
     });
 }
 
+// A card pack's wrapper, to the edges of the picture: crimped silver seals at both ends, bright foil
+// between them with a sheen across it, the set's logo band near the top and a burst of art below.
 void paintPack(Canvas& canvas, uint64_t h) {
-    const Vec3 a = hashColour(h, 1), b = hashColour(h, 2);
+    const Vec3 a = hashColour(h, 1), b = hashColour(h, 2), accent = hashColour(h, 5);
+    const float px = canvas.pixel();
     canvas.fill([&](float u, float v) {
-        if (u < 0.1f || u > 0.9f) return Vec4(0);
-        if (v < 0.06f || v > 0.94f) return rgb(Vec3(0.75f));  // crimped ends
-        Vec3 c = glm::mix(a, b, v);
-        if (std::abs(v - 0.5f + (u - 0.5f) * 0.4f) < 0.06f) c = Vec3(0.95f);
-        c *= 0.85f + 0.3f * std::sin(u * 12);  // foil sheen
+        if (v < 0.07f || v > 0.93f) {
+            const float crimp = 0.5f + 0.5f * std::sin(u * 2 * 3.14159265f * 28);
+            return rgb(Vec3(0.62f + 0.3f * crimp) * (v < 0.015f || v > 0.985f ? 0.8f : 1.0f));
+        }
+        Vec3 c = glm::mix(a, b, v) * 1.15f;
+        const float sheen = 0.5f + 0.5f * std::sin((u * 1.3f + v * 1.8f) * 2 * 3.14159265f);
+        c *= 0.78f + 0.4f * sheen * sheen;
+        // The logo band: dark, with the set's emblem (a diamond) and two bars of lettering.
+        if (v > 0.2f && v < 0.38f) {
+            const float d = std::abs(u - 0.5f) + std::abs(v - 0.29f) * 1.2f;
+            if (d < 0.085f) return rgb(d < 0.06f ? accent : Vec3(0.98f));
+            const bool lettering = std::abs(v - 0.29f) < 0.025f && std::abs(u - 0.5f) > 0.14f &&
+                                   std::abs(u - 0.5f) < 0.4f && std::fmod(u * 40, 1.0f) > 0.25f;
+            return rgb(lettering ? Vec3(0.98f) : Vec3(0.08f, 0.08f, 0.12f));
+        }
+        if (v > 0.18f && v < 0.2f + px) return rgb(Vec3(0.95f));
+        if (v > 0.38f - px && v < 0.4f) return rgb(Vec3(0.95f));
+        // The art: rays from a point below the band.
+        const Vec2 p(u - 0.5f, v - 0.66f);
+        const float r = glm::length(p);
+        if (r < 0.22f) {
+            const float rays = 0.5f + 0.5f * std::cos(std::atan2(p.y, p.x) * 12);
+            c = glm::mix(c, accent * 1.2f, (1 - r / 0.22f) * (0.5f + 0.5f * rays));
+        }
+        if (u < 0.03f || u > 0.97f) c *= 0.75f;  // the folded sides
         return rgb(c);
     });
 }
 
+// A retail carton that packs are sold from: printed board in the set's colour, the brand band across
+// the top, a row of packs pictured below it, worn kraft edges.
+void paintPackCarton(Canvas& canvas, uint64_t h) {
+    const Vec3 print = hashColour(h, 1) * 0.85f, pack = hashColour(h, 2), accent = hashColour(h, 5);
+    canvas.fill([&](float u, float v) {
+        const float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
+        if (edge < 0.025f) return rgb(Vec3(0.70f, 0.54f, 0.36f));
+        Vec3 c = print * (0.92f + 0.08f * (1 - v));
+        if (v > 0.08f && v < 0.34f) {
+            c = Vec3(0.97f);
+            if (v > 0.16f && v < 0.26f && std::abs(u - 0.5f) < 0.32f) c = accent;
+            if (std::abs(v - 0.21f) < 0.02f && std::abs(u - 0.5f) < 0.26f && std::fmod(u * 30, 1.0f) > 0.3f)
+                c = Vec3(0.97f);
+        }
+        // Three packs, leaning a little, in the lower part.
+        for (int i = 0; i < 3; ++i) {
+            const float cx = 0.25f + 0.25f * static_cast<float>(i), x = u - cx - (v - 0.66f) * 0.1f * (i - 1);
+            if (std::abs(x) < 0.095f && v > 0.42f && v < 0.92f) {
+                c = glm::mix(pack, accent, (v - 0.42f) * 1.2f) * (1.0f + 0.3f * std::sin(x * 30));
+                if (v < 0.46f || v > 0.88f) c = Vec3(0.8f);
+                if (std::abs(v - 0.55f) < 0.03f) c = Vec3(0.1f);
+            }
+        }
+        return rgb(c);
+    });
+}
+
+// Brown corrugated board with its fibres, worn edges and a strip of tape down the middle.
 void paintCardboard(Canvas& canvas, uint64_t h) {
     const Vec3 board = glm::mix(Vec3(0.72f, 0.55f, 0.35f), hashColour(h, 1), 0.08f);
     canvas.fill([&](float u, float v) {
-        if (std::abs(u - 0.5f) < 0.08f) return rgb(Vec3(0.80f, 0.72f, 0.55f));  // tape
-        return rgb(board * (0.95f + 0.05f * std::sin(v * 90)));
+        if (std::abs(u - 0.5f) < 0.08f) {
+            const float shine = std::abs(u - 0.5f) < 0.06f ? 1.0f : 0.9f;
+            return rgb(Vec3(0.80f, 0.72f, 0.55f) * shine);
+        }
+        Vec3 c = board * (0.95f + 0.05f * std::sin(v * 90)) * (0.93f + 0.1f * tileNoise(h, u, v, 24, 3));
+        const float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
+        c *= 0.85f + 0.15f * smooth(0.0f, 0.06f, edge);
+        return rgb(c);
+    });
+}
+
+// Window glass: a faint cool tint that lets most light through, with two streaks of reflection and
+// the greener edge of a thick pane.
+void paintGlass(Canvas& canvas, uint64_t h) {
+    const float tilt = 0.8f + 0.4f * hashUnit(h, 1);
+    canvas.fill([&](float u, float v) {
+        float alpha = 0.14f;
+        Vec3 c(0.82f, 0.92f, 0.96f);
+        const float s = u * tilt + (1 - v);
+        const float streak = std::max(smooth(0.06f, 0.0f, std::abs(s - 0.55f)),
+                                      0.6f * smooth(0.025f, 0.0f, std::abs(s - 0.75f)));
+        alpha += 0.16f * streak;
+        c = glm::mix(c, Vec3(1), streak);
+        const float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
+        if (edge < 0.015f) {
+            alpha = 0.6f;
+            c = Vec3(0.6f, 0.8f, 0.75f);
+        }
+        return rgb(c, alpha);
+    });
+}
+
+// A soft shadow to lay on the floor under a piece of furniture: darkest under its middle, fading out
+// toward the picture's edges, rounded at the corners so it fits a table as well as a bin.
+void paintShadow(Canvas& canvas) {
+    canvas.fill([&](float u, float v) {
+        const Vec2 p(std::abs(u - 0.5f), std::abs(v - 0.5f));
+        const float d = glm::length(glm::max(p - Vec2(0.22f), Vec2(0)));
+        return Vec4(0, 0, 0, 0.6f * (1 - smooth(0.0f, 0.27f, d)));
+    });
+}
+
+// The aim mark at the middle of the screen: a dot and four short arms in white, ringed in dark so it
+// reads on a white wall and on a dark floor alike.
+void paintCrosshair(Canvas& canvas) {
+    const float px = canvas.pixel();
+    canvas.fill([&](float u, float v) {
+        const Vec2 p(u - 0.5f, v - 0.5f);
+        float shape = glm::length(p) - 0.065f;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float along = std::abs(axis ? p.y : p.x), across = std::abs(axis ? p.x : p.y);
+            const Vec2 d(std::abs(along - 0.29f) - 0.11f, across - 0.05f);
+            shape = std::min(shape, glm::length(glm::max(d, Vec2(0))) + std::min(std::max(d.x, d.y), 0.0f));
+        }
+        const float fill = 1 - smooth(-px, px, shape);
+        const float ring = 1 - smooth(0.05f - px, 0.05f + px, shape);
+        return Vec4(Vec3(fill), std::max(fill, 0.7f * ring));
     });
 }
 
@@ -192,38 +238,6 @@ void paintSwitch(Canvas& canvas, bool on) {
         const Vec2 knob(on ? 1 - half : half - 1, 0);
         if (glm::length(p - knob) < half * 0.8f) return rgb(Vec3(0.97f));
         return rgb(track);
-    });
-}
-
-void paintWood(Canvas& canvas, uint64_t h) {
-    const Vec3 base = glm::mix(Vec3(0.55f, 0.38f, 0.22f), hashColour(h, 1), 0.1f);
-    canvas.fill([&](float u, float v) {
-        const float plank = std::floor(v * 4);
-        const float grain =
-            std::sin((u + hashUnit(h, static_cast<int>(plank)) * 3) * 40 + std::sin(v * 30) * 2);
-        Vec3 c = base * (0.85f + 0.1f * grain + 0.1f * hashUnit(h, 10 + static_cast<int>(plank)));
-        if (std::fmod(v * 4, 1.0f) < 0.04f) c *= 0.6f;
-        return rgb(c);
-    });
-}
-
-void paintBrick(Canvas& canvas, uint64_t h) {
-    const Vec3 brick = glm::mix(Vec3(0.65f, 0.28f, 0.20f), hashColour(h, 1), 0.1f),
-               mortar(0.8f, 0.78f, 0.72f);
-    canvas.fill([&](float u, float v) {
-        const float row = std::floor(v * 8);
-        const float x = std::fmod(u * 4 + (static_cast<int>(row) % 2) * 0.5f, 1.0f);
-        const bool gap = std::fmod(v * 8, 1.0f) < 0.1f || x < 0.05f;
-        return rgb(gap ? mortar : brick * (0.9f + 0.2f * hashUnit(h, static_cast<int>(row * 8 + u * 4))));
-    });
-}
-
-void paintTile(Canvas& canvas, uint64_t h) {
-    const Vec3 a = glm::mix(Vec3(0.85f), hashColour(h, 1), 0.2f), b = a * 0.8f;
-    canvas.fill([&](float u, float v) {
-        const int cx = static_cast<int>(u * 4), cy = static_cast<int>(v * 4);
-        const bool grout = std::fmod(u * 4, 1.0f) < 0.04f || std::fmod(v * 4, 1.0f) < 0.04f;
-        return rgb(grout ? Vec3(0.55f) : ((cx + cy) % 2 ? a : b));
     });
 }
 
@@ -260,37 +274,90 @@ uint64_t nameHash(std::string_view name) {
     return h;
 }
 
+namespace {
+
+// A word on its own, not inside another ("bin", but not "cabinet").
+bool hasWord(const std::string& lower, std::string_view word) {
+    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) &&
+            (end == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[end]))))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Pixels paintTexture(std::string_view name, int size) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
     const uint64_t h = nameHash(name);
     Canvas canvas(std::max(size, 1));
+    auto any = [&](std::initializer_list<std::string_view> words) {
+        return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return has(lower, w); });
+    };
     if (has(lower, "sky"))
         paintSky(canvas, lower, h);
     else if (has(lower, "coin"))
         paintCoin(canvas, h);
-    else if (has(lower, "circle") || has(lower, "knob") || has(lower, "joystick"))
+    else if (any({"crosshair", "reticle"}))
+        paintCrosshair(canvas);
+    else if (has(lower, "shadow"))
+        paintShadow(canvas);
+    else if (any({"circle", "knob", "joystick"}))
         paintDisc(canvas);
-    else if (has(lower, "switch") || has(lower, "toggle"))
+    else if (any({"switch", "toggle"}))
         paintSwitch(canvas, !has(lower, "off"));
-    else if (has(lower, "note") || has(lower, "cash") || has(lower, "bill"))
+    else if (any({"note", "cash", "bill"}))
         paintNote(canvas, h);
-    else if (has(lower, "cardboard") || has(lower, "box"))
+    else if (any({"glass", "window"}))
+        paintGlass(canvas, h);
+    else if (has(lower, "pack") && any({"box", "carton", "display"}))
+        paintPackCarton(canvas, h);
+    else if (any({"cardboard", "box"}))
         paintCardboard(canvas, h);
-    else if (has(lower, "card"))
-        paintCard(canvas, h);
     else if (has(lower, "pack"))
         paintPack(canvas, h);
-    else if (has(lower, "wood"))
-        paintWood(canvas, h);
+    else if (has(lower, "card"))
+        paintCard(canvas, h);
+    else if (has(lower, "ceiling"))
+        paintCeiling(canvas, h);
     else if (has(lower, "brick"))
         paintBrick(canvas, h);
-    else if (has(lower, "tile") || has(lower, "floor"))
-        paintTile(canvas, h);
+    else if (any({"facade", "building", "shopfront"}))
+        paintFacade(canvas, h);
+    else if (any({"pavement", "paving", "sidewalk"}))
+        paintPavement(canvas, h);
+    else if (any({"asphalt", "road", "street"}))
+        paintAsphalt(canvas, h);
+    else if (any({"metal", "steel"}))
+        paintMetal(canvas, h);
+    else if (hasWord(lower, "bin"))
+        paintBin(canvas, h);
+    else if (any({"wood", "plank", "parquet"}))
+        paintPlanks(canvas, h, any({"floor", "plank", "parquet"}));
+    else if (any({"tile", "floor"}))
+        paintTiles(canvas, h, has(lower, "checker"));
+    else if (any({"paint", "plaster", "wall"}))
+        paintPaint(canvas, h);
     else
         paintPattern(canvas, h);
     return std::move(canvas.pixels);
+}
+
+TextureAlpha alphaOf(const Pixels& pixels) {
+    size_t clear = 0, partial = 0;
+    const size_t count = pixels.rgba.size() / 4;
+    for (size_t i = 3; i < pixels.rgba.size(); i += 4) {
+        const uint8_t a = pixels.rgba[i];
+        if (a < 255) ++clear;
+        if (a > 24 && a < 230) ++partial;
+    }
+    if (clear == 0) return TextureAlpha::Opaque;
+    // Soft rims a pixel wide do not make a picture see-through; a pane of glass does.
+    return partial * 50 > count ? TextureAlpha::Translucent : TextureAlpha::CutOut;
 }
 
 }  // namespace cardgame

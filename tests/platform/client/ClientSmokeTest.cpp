@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
-
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "SceneShot.h"
 #include "platform/client/ClientTestScene.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Camera.h"
@@ -24,48 +19,6 @@ namespace cardgame::testing {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720, kFrames = 30;
-
-struct Png {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
-
-    Vec3 at(Vec2 point) const {
-        const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
-        const unsigned char* p = data.get() + (static_cast<size_t>(y) * width + x) * 3;
-        return Vec3(p[0], p[1], p[2]) / 255.0f;
-    }
-};
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Renders the test scene the way a player's machine would, under a virtual X display with Mesa's
-// software OpenGL, and reads the picture back.
-Png renderTestScene(const std::filesystem::path& dir) {
-    std::filesystem::create_directories(dir);
-    const auto png = dir / "client-smoke.png", log = dir / "client-smoke.log";
-    std::filesystem::remove(png);
-    // Mesa and the desktop bus keep allocations for the life of the process; the leak check is for
-    // our code, which the other tests cover. No sound card is needed either.
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 " +
-        std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24\" " + CARDGAME_EXECUTABLE +
-        " play --scene " + std::to_string(client::kTestSceneIndex) + " --data-dir " +
-        (dir / "data").string() + " --screenshot " + png.string() + " --frames " + std::to_string(kFrames) +
-        " > " + log.string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(status, 0) << command << "\n" << readAll(log);
-    std::printf("%s", readAll(log).c_str());
-    Png image;
-    int channels = 0;
-    image.data.reset(stbi_load(png.string().c_str(), &image.width, &image.height, &channels, 3));
-    EXPECT_NE(image.data, nullptr) << "no screenshot was written\n" << readAll(log);
-    return image;
-}
 
 bool near(const Vec3& a, const Vec3& b, float tolerance) {
     return glm::length(a - b) <= tolerance;
@@ -201,7 +154,7 @@ class ClientSmoke : public ::testing::Test {
     // Test programs may run side by side; each renders into its own folder.
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("cardgame-client-smoke-" + std::to_string(::getpid()));
-    Png image = renderTestScene(dir);
+    Png image = renderScene(client::kTestSceneIndex, dir, "client-smoke", kFrames, Display::Virtual);
 };
 
 // One picture for every check: the test scene is rendered once, and parallel test runs never start

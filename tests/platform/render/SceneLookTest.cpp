@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/Interior.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
@@ -25,6 +26,53 @@ TEST(SceneLook, MainLightIsTheFirstActiveEnabledOneAndShinesAlongItsForwardAxis)
     EXPECT_EQ(Light::main(world.runtime()).get(), &light);
     sun.transform().setEulerAngles({90, 0, 0});  // pitched straight down
     EXPECT_NEAR(light.direction().y, -1, 1e-5f);
+}
+
+// A shop's lamps come before its sun in scene order; the sun still lights the street.
+TEST(SceneLook, LampsNeverBecomeTheMainLightAndSwitchThroughTheirOperations) {
+    World world;
+    GameObject& lamp = world.object("Lamp");
+    Light& bulb = lamp.addComponent<Light>(LightKind::Point, Vec4(1, 0.9f, 0.7f, 1), 1.5f, 5);
+    world.object("Spot").addComponent<Light>(LightKind::Spot);
+    EXPECT_EQ(Light::main(world.runtime()), nullptr) << "a scene of lamps has no main light";
+    Light& sun = world.object("Sun").addComponent<Light>();
+    EXPECT_EQ(Light::main(world.runtime()).get(), &sun);
+
+    lamp.transform().setPosition({1, 2.9f, -3});
+    EXPECT_EQ(bulb.position(), Vec3(1, 2.9f, -3));
+    EXPECT_TRUE(bulb.isLamp());
+    const TypeInfo& info = world->types().get<Light>();
+    EXPECT_EQ(toText(info.field("kind")->get(bulb)), "Point");
+    EXPECT_EQ(toText(info.field("range")->get(bulb)), "5");
+    SceneEvent off, on;
+    off.bind(bulb, "TurnOff");
+    on.bind(bulb, "TurnOn");
+    off.raise();
+    EXPECT_FALSE(bulb.enabled());
+    on.raise();
+    EXPECT_TRUE(bulb.enabled());
+}
+
+// The room's box follows its object's place and turn, not its scale.
+TEST(SceneLook, InteriorIsABoxOfItsSizeAboutItsObject) {
+    World world;
+    EXPECT_EQ(Interior::current(world.runtime()), nullptr);
+    GameObject& room = world.object("Room");
+    Interior& inside = room.addComponent<Interior>();
+    inside.size = {12, 3, 10};
+    room.transform().setPosition({0, 1.5f, 0});
+    room.transform().setEulerAngles({0, 90, 0});  // now 10 m along X and 12 along Z
+    room.transform().setLocalScale({5, 5, 5});
+    EXPECT_EQ(Interior::current(world.runtime()).get(), &inside);
+
+    struct Point {
+        Vec3 at;
+        bool inside;
+    };
+    const Point points[] = {{{0, 0.1f, 0}, true}, {{4.9f, 2.9f, 5.9f}, true}, {{5.5f, 1, 0}, false},
+                            {{0, 1, 5.5f}, true}, {{0, 3.1f, 0}, false},      {{0, -0.1f, 0}, false}};
+    for (const Point& p : points)
+        EXPECT_EQ(inside.contains(p.at), p.inside) << p.at.x << " " << p.at.y << " " << p.at.z;
 }
 
 TEST(SceneLook, SkyKeepsTheGamesNamedPropertiesOnTheCurrentMaterial) {
@@ -72,6 +120,10 @@ TEST(SceneLook, RendererAndOutlineSwitchThroughTheirOperations) {
     const TypeInfo& info = world->types().get<MeshRenderer>();
     EXPECT_EQ(toText(info.field("shape")->get(mesh)), "Capsule");
     EXPECT_EQ(toText(info.field("colour")->get(mesh)), "(1, 0, 0, 1)");
+    mesh.tileSize = 0.5f;
+    mesh.gloss = 0.25f;
+    EXPECT_EQ(toText(info.field("tileSize")->get(mesh)), "0.5");
+    EXPECT_EQ(toText(info.field("gloss")->get(mesh)), "0.25");
 }
 
 }  // namespace

@@ -59,3 +59,44 @@ TEST(ShapeMesh, EveryTriangleFacesOutward) {
 
 }  // namespace
 }  // namespace cardgame
+
+namespace cardgame {
+namespace {
+
+// The largest tiled coordinate a face reaches: how many repeats of the texture cover it.
+Vec2 tilesAcross(const ShapeMesh& mesh, const Vec3& normal, const Vec3& scale, float tileSize) {
+    Vec2 most(0);
+    for (const auto& v : mesh.vertices)
+        if (glm::dot(v.normal, normal) > 0.999f) most = glm::max(most, tiledUv(v, scale, tileSize));
+    return most;
+}
+
+// A surface tiled in metres shows as many repeats as it is long, whatever way it faces, and walls
+// keep their texture upright (its v along the height), so bricks lie in rows.
+TEST(ShapeMesh, TiledTexturesRepeatByTheMetreOnEveryFace) {
+    const ShapeMesh box = ShapeMesh::build(MeshShape::Box);
+    const Vec3 floor(20, 0.1f, 10);
+    EXPECT_EQ(tilesAcross(box, {0, 1, 0}, floor, 0.5f), Vec2(40, 20));
+    EXPECT_EQ(tilesAcross(box, {0, -1, 0}, floor, 0.5f), Vec2(40, 20));
+    const Vec3 wall(0.2f, 3, 8);
+    for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0)})
+        EXPECT_EQ(tilesAcross(box, side, wall, 0.5f), Vec2(16, 6));
+    const Vec3 front(8, 3, 0.2f);
+    for (const Vec3& side : {Vec3(0, 0, 1), Vec3(0, 0, -1)})
+        EXPECT_EQ(tilesAcross(box, side, front, 0.5f), Vec2(16, 6));
+    for (const auto& v : box.vertices) {
+        ASSERT_EQ(tiledUv(v, Vec3(1), 1), v.uv) << "a unit box tiled by the metre shows each picture once";
+        EXPECT_EQ(glm::dot(v.uSpan, glm::abs(v.normal)), 0) << "u runs across the face";
+        EXPECT_EQ(glm::dot(v.vSpan, glm::abs(v.normal)), 0) << "v runs across the face";
+    }
+
+    // Round walls run round: a cylinder 0.6 across shows pi * 0.6 m of texture around it.
+    const ShapeMesh cylinder = ShapeMesh::build(MeshShape::Cylinder);
+    float around = 0;
+    for (const auto& v : cylinder.vertices)
+        if (std::abs(v.normal.y) < 0.5f) around = std::max(around, tiledUv(v, {0.6f, 2, 0.6f}, 0.1f).x);
+    EXPECT_NEAR(around, 3.14159f * 6, 0.05f);
+}
+
+}  // namespace
+}  // namespace cardgame

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/client/GlProgram.h"
+#include "platform/core/Math.h"
+
+namespace cardgame {
+class MeshRenderer;
+}
+
+namespace cardgame::client {
+
+// What lights the whole frame: the main light, the ambient light outdoors, and the room's inside.
+struct FrameLighting {
+    Vec3 toSun{0, 1, 0};
+    Vec3 sunColour{0};
+    Vec3 ambientTop{0.3f}, ambientBottom{0.2f};
+    Vec3 eye{0};
+    bool indoors = false;
+    Mat4 worldToRoom{1};
+    Vec3 roomHalfSize{0};
+    float roomSunlight = 1;
+    Vec3 roomAmbientTop{0.3f}, roomAmbientBottom{0.2f};
+    float cornerShade = 0, cornerReach = 1;
+};
+
+// One lamp as the shader takes it.
+struct LampUniform {
+    Vec4 positionRange;   // world position, range
+    Vec4 colourInner;     // colour times intensity, cosine of the cone's inner edge
+    Vec4 directionOuter;  // where a spot shines, cosine of the cone's outer edge (below -1: all round)
+};
+
+// The lit mesh shader: per-pixel light from the main light and up to kMaxLamps lamps with smooth
+// falloff, a hemisphere of ambient light, a room's corner darkening, box edges shaded a little so
+// faces read apart, highlights for glossy surfaces, emission, and textures either stretched or tiled
+// in metres. A software rasteriser pays for every instruction of a shader on every pixel, whether a
+// branch is taken or not, so each mesh gets a build with only the features it uses; builds are
+// compiled the first time they are needed.
+class MeshShader {
+  public:
+    static constexpr int kMaxLamps = 8;
+    enum Feature : unsigned {
+        kTextured = 1,
+        kCutOut = 2,  // discards clear texels, which costs the early depth test
+        kIndoors = 4,
+        kGloss = 8,
+        kEdges = 16,
+        kSeeThrough = 32,
+        kSpots = 64,  // some of the lamps are spots
+    };
+    // The lamp count is part of the build, above the feature bits.
+    static constexpr unsigned withLamps(unsigned features, int count) {
+        return features | (static_cast<unsigned>(count) << 8);
+    }
+    static constexpr unsigned lampCount(unsigned features) { return features >> 8; }
+
+    MeshShader();
+    ~MeshShader();
+
+    void beginFrame(const Mat4& viewProj, const FrameLighting& lighting);
+    // Makes the build with these features current.
+    void use(unsigned features);
+    // The lamps of the next meshes; `indices` say which of `lamps`, as many as the build was made for.
+    void setLamps(std::span<const LampUniform> lamps, std::span<const int> indices);
+    // Everything of one mesh but its texture binding.
+    void setMesh(const MeshRenderer& mesh, const Mat4& model, bool textured, float edgeShade);
+    // How many builds have been compiled so far.
+    size_t builds() const { return builds_.size(); }
+
+    // Shared with the outline's silhouettes, which draw the same shapes.
+    static const char* vertexSource();
+
+  private:
+    struct Build;
+    void setFrameUniforms(Build& build);
+
+    std::map<unsigned, std::unique_ptr<Build>> builds_;
+    Build* current_ = nullptr;
+    Mat4 viewProj_{1};
+    FrameLighting lighting_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace cardgame::client
