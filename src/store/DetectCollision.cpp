@@ -12,6 +12,7 @@
 #include "store/Placement.h"
 #include "store/SetOutline.h"
 #include "store/Shelf.h"
+#include "store/StoreHandler.h"
 
 namespace cardgame {
 
@@ -81,7 +82,10 @@ void DetectCollision::describe(TypeBuilder<DetectCollision>& t) {
     t.field("WallBtn", &DetectCollision::WallBtn);
     t.field("FloorBtn", &DetectCollision::FloorBtn);
     t.field("isCustom", &DetectCollision::isCustom);
+    t.field("storeHandler", &DetectCollision::storeHandler);
+    t.field("VideoBox", &DetectCollision::VideoBox);
     t.operation("FindClientPos", &DetectCollision::FindClientPos);
+    t.operation("SpawnVideoBox", &DetectCollision::SpawnVideoBox);
     t.operation("SetColliderStatus", &DetectCollision::SetColliderStatus);
     t.operation("UpdateStoreTitle", &DetectCollision::UpdateStoreTitle);
     t.operation("IsPointerOverUIObject", &DetectCollision::IsPointerOverUIObject);
@@ -101,6 +105,12 @@ void DetectCollision::start() {
     cam = Camera::main(runtime());
     isdetect = true;
     FindClientPos();
+    invoke("SpawnVideoBox", kFirstVideoBoxSeconds);
+}
+
+void DetectCollision::SpawnVideoBox() {
+    if (storeHandler) VideoBox = storeHandler->InstanciateRewardedBox();
+    invoke("SpawnVideoBox", kVideoBoxEverySeconds);
 }
 
 void DetectCollision::update() {
