@@ -49,12 +49,12 @@ OrderDesk& buildDesk(StoreContext& store, GameObject& desk) {
 // A notice over the shop screen with an OK button that closes it.
 GameObject& buildNotice(StoreContext& store, GameObject& parent, std::string name, const PanelSpec& spec) {
     UiKit& ui = store.ui;
-    GameObject& panel = ui.panel(std::move(name), parent, spec.backdrop).gameObject();
-    GameObject& box = ui.image("Box", panel, spec.widgets["Box"]).gameObject();
+    GameObject& panel = ui.panel(name, parent, spec.backdrop).gameObject();
+    GameObject& box = ui.image("Notice", panel, spec.widgets["Notice"]).gameObject();
     ui.text("Label", box, spec.widgets["Label"]);
     PanelToggle& toggle = panel.addComponent<PanelToggle>();
     toggle.panel = panel;
-    ui.button("OkButton", box, spec.widgets["OkButton"], toggle, "Close");
+    ui.button(name + "Ok", box, spec.widgets["OkButton"], toggle, "Close");
     panel.setActive(false);
     return panel;
 }
@@ -174,8 +174,8 @@ OrderingContent readOrderingContent(const ContentNode& ordering) {
     c.row = WidgetSet::read(ordering.object("row"),
                             {"Back", "Picture", "Title_Txt", "storage_Txt", "unit_Price_Txt", "Minus",
                              "amount_Txt", "Plus", "total_Txt", "AddButton"});
-    c.noCash = PanelSpec::read(ordering.object("noCash"), {"Box", "Label", "OkButton"});
-    c.licence = PanelSpec::read(ordering.object("licence"), {"Box", "Label", "OkButton"});
+    c.noCash = PanelSpec::read(ordering.object("noCash"), {"Notice", "Label", "OkButton"});
+    c.licence = PanelSpec::read(ordering.object("licence"), {"Notice", "Label", "OkButton"});
     return c;
 }
 
