@@ -17,9 +17,9 @@ class StoreHandler : public Component {
   public:
     // One order brings at most this many deliveries (boxes and shelves together): the dearest cart
     // then stays in the thousands, and its boxes fit the delivery area.
-    static constexpr int kMaxOrderDeliveries = 30;
+    static constexpr int kMaxOrderDeliveries = 20;
     // Deliveries at a point stand in rows of this many along its right, each row behind the last.
-    static constexpr int kBoxesPerRow = 3;
+    static constexpr int kBoxesPerRow = 2;
     static constexpr int kShelvesPerRow = 3;
 
     int CartTotal = 0;

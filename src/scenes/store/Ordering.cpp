@@ -141,7 +141,13 @@ void buildDeliveryPoints(StoreContext& store, StoreHandler& handler) {
     rack.transform().setPosition({c.rackPoint.x, 0, c.rackPoint.y});
     rack.transform().setEulerAngles({0, c.rackFacing, 0});
     handler.RackSpawnPos = rack;
-    handler.boxSpacing = c.boxSpacing;
+    // Every box gets a square place as wide as the widest box, turned either way.
+    float widest = 0;
+    for (const Ref<GameObject>& item : store.deliveryTemplates)
+        if (item && !Catalogue::isShelfName(item->name()))
+            if (const Ref<BoxCollider> box = item->getComponent<BoxCollider>())
+                widest = std::max({widest, box->size.x, box->size.z});
+    handler.boxSpacing = widest + c.boxGap;
     Vec2 largest{0};
     for (const ShelfKind& kind : store.content.shelves.kinds)
         largest = glm::max(largest, Vec2(kind.size.x, kind.size.z));
@@ -152,7 +158,7 @@ void buildDeliveryPoints(StoreContext& store, StoreHandler& handler) {
 
 OrderingContent readOrderingContent(const ContentNode& ordering) {
     ordering.allow({"walkSeconds", "standDistance", "backDistance", "reach", "deliveryPoints",
-                    "deliveryFacing", "boxSpacing", "rackPoint", "rackFacing", "shelfGap", "hud", "screen",
+                    "deliveryFacing", "boxGap", "rackPoint", "rackFacing", "shelfGap", "hud", "screen",
                     "rowHeight", "row", "noCash", "licence"});
     OrderingContent c;
     c.walkSeconds = ordering.real("walkSeconds", 0.05f, 5);
@@ -162,7 +168,7 @@ OrderingContent readOrderingContent(const ContentNode& ordering) {
     for (const ContentNode& point : ordering.list("deliveryPoints", 1, 8))
         c.deliveryPoints.push_back(point.asVec2(-100, 100));
     c.deliveryFacing = ordering.real("deliveryFacing", -360, 360);
-    c.boxSpacing = ordering.real("boxSpacing", 0.3f, 5);
+    c.boxGap = ordering.real("boxGap", 0, 2);
     c.rackPoint = ordering.vec2("rackPoint", -100, 100);
     c.rackFacing = ordering.real("rackFacing", -360, 360);
     c.shelfGap = ordering.real("shelfGap", 0, 5);

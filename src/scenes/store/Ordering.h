@@ -18,7 +18,7 @@ struct OrderingContent {
     float reach = 4;             // the desk's button shows while the aim is on the desk this near
     std::vector<Vec2> deliveryPoints;
     float deliveryFacing = 0;
-    float boxSpacing = 0.8f;
+    float boxGap = 0.15f;  // between two delivered boxes
     Vec2 rackPoint{0};
     float rackFacing = 0;
     float shelfGap = 0.4f;  // between two delivered shelves, side by side and row behind row
