@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "OrderWorld.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 
 namespace cardgame::testing {
 namespace {
@@ -74,6 +76,20 @@ TEST(ItemPurchase, AddingPutsTheRowInTheCartOnlyWhenItHasAQuantityAndNeedsNoLice
     EXPECT_EQ(ember.amount_counter, 0);
     EXPECT_TRUE(cart.ItemPurchased.empty());
     EXPECT_EQ(cart.CartTotal, 0);
+}
+
+// Every orderable product has a row; they do not fit the list, which scrolls and clips them.
+TEST(ItemPurchase, TheRowsOfEveryOrderableProductScrollInTheirList) {
+    OrderWorld w;
+    GameObject& content = w.at("Canvas/ShopPanel/Window/List/Content");
+    EXPECT_EQ(content.transform().childCount(), 12);
+    ScrollView& list = *w.at("Canvas/ShopPanel/Window/List").getComponent<ScrollView>();
+    EXPECT_GT(list.maxScrollOffset().y, 0);
+    const float top = content.getComponent<RectTransform>()->anchoredPosition.y;
+    list.wheel({0, -2});
+    EXPECT_GT(content.getComponent<RectTransform>()->anchoredPosition.y, top);
+    list.setNormalizedPosition({0, 1});
+    EXPECT_EQ(list.scrollOffset().y, list.maxScrollOffset().y);
 }
 
 }  // namespace
