@@ -146,10 +146,15 @@ Ref<GameObject> StoreHandler::InstanciateRewardedBox() {
     const size_t id = static_cast<size_t>(random.range(Catalogue::kFirstBoxed, Catalogue::kLastBoxed + 1));
     if (!pointObject || id >= Items.size() || !Items[id]) return {};
     const Transform& point = pointObject->transform();
-    GameObject& box = runtime().instantiate(*Items[id], point.position(), point.rotation());
-    markRewarded(box);
+    GameObject* box = nullptr;
+    {
+        // The copy's creation calls wait for the batch, so the box starts already marked.
+        Runtime::Batch batch(runtime());
+        box = &runtime().instantiate(*Items[id], point.position(), point.rotation());
+        markRewarded(*box);
+    }
     play(runtime(), &GameManager::OrderArrival);
-    return Ref<GameObject>(box);
+    return Ref<GameObject>(*box);
 }
 
 }  // namespace cardgame
