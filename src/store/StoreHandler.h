@@ -20,7 +20,7 @@ class StoreHandler : public Component {
     static constexpr int kMaxOrderDeliveries = 20;
     // Deliveries at a point stand in rows of this many along its right, each row behind the last.
     static constexpr int kBoxesPerRow = 2;
-    static constexpr int kShelvesPerRow = 3;
+    static constexpr int kShelvesPerRow = 4;
 
     int CartTotal = 0;
     Ref<Text> CartTotalTxt;

@@ -84,7 +84,11 @@ TEST(StoreHandler, TheBoxesOfAFullOrderLieSpreadOverThePointsWithoutOverlapping)
     for (const char* name : {"Box Starlight Tin", "Box Dune Starter Deck", "Box Ember Booster"})
         for (GameObject* box : w.named(name)) boxes.push_back(box);
     ASSERT_EQ(boxes.size(), static_cast<size_t>(StoreHandler::kMaxOrderDeliveries));
-    expectApart(boxes);
+    std::vector<GameObject*> floor = boxes;
+    floor.push_back(&w.at("DeliveryPoint/Box 1"));
+    floor.push_back(&w.at("DeliveryPoint/Box 2"));
+    for (int n = 1; n <= 5; ++n) floor.push_back(&*w.shelfRoot(n).transform().child(0));
+    expectApart(floor);
     // Each delivery point takes its share.
     for (const Ref<GameObject>& point : w.handler().ProductSpawnPos) {
         const Vec3 p = point->transform().position();
@@ -96,8 +100,8 @@ TEST(StoreHandler, TheBoxesOfAFullOrderLieSpreadOverThePointsWithoutOverlapping)
 
 TEST(StoreHandler, ShelvesOrderedTogetherStandApartAndWorkLikeTheAuthoredOnes) {
     OrderWorld w(1'000'000);
-    w.order("Small_Shelf", 2);
-    w.order("Large_Shelf", 2);
+    w.order("Small_Shelf", StoreHandler::kMaxOrderDeliveries / 2);
+    w.order("Large_Shelf", StoreHandler::kMaxOrderDeliveries / 2);
     w.handler().BuyProducts();
     std::vector<GameObject*> shelves;
     for (const char* kind : {"Small_Shelf", "Large_Shelf"})
@@ -109,9 +113,16 @@ TEST(StoreHandler, ShelvesOrderedTogetherStandApartAndWorkLikeTheAuthoredOnes) {
             for (const Ref<GameObject>& part : shelf->shelfParts)
                 EXPECT_TRUE(part->getComponent<Placement>());
         }
-    ASSERT_EQ(shelves.size(), 4u);
+    ASSERT_EQ(shelves.size(), static_cast<size_t>(StoreHandler::kMaxOrderDeliveries));
+    // Apart from each other and from the shelves already standing, and inside the room.
+    for (int n = 1; n <= 5; ++n) shelves.push_back(&*w.shelfRoot(n).transform().child(0));
     expectApart(shelves);
-    EXPECT_EQ(w.cash(), 1'000'000 - 2 * 150 - 2 * 250);
+    for (GameObject* shelf : shelves) {
+        const Footprint f = footprint(*shelf);
+        EXPECT_LE(std::abs(f.centre.x) + f.half.x, 10.0f);
+        EXPECT_LE(std::abs(f.centre.y) + f.half.y, 7.0f);
+    }
+    EXPECT_EQ(w.cash(), 1'000'000 - 10 * 150 - 10 * 250);
 }
 
 TEST(StoreHandler, ARewardedBoxIsACopyOfACardProductsBoxAtADeliveryPoint) {
