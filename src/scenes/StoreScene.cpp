@@ -7,6 +7,7 @@
 #include "scenes/store/Hud.h"
 #include "scenes/store/Interaction.h"
 #include "scenes/store/NameBoard.h"
+#include "scenes/store/Ordering.h"
 #include "scenes/store/Player.h"
 #include "scenes/store/Room.h"
 #include "scenes/store/Shelves.h"
@@ -31,6 +32,7 @@ void buildStoreScene(Runtime& runtime) {
     buildDeliveries(store);   // the boxes waiting at the delivery point
     buildPlayer(store);       // body, eye camera, touch stick and look area
     buildHud(store);          // counters, buttons; settings, shop, level-up and loading panels
+    buildOrdering(store);     // the order desk, its button and shop screen, the delivery points
     buildInteraction(store);  // crosshair, the aim's action buttons, the full-slot notice
     buildNameBoard(store);    // the name board over the door, its button and the name panel
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay

@@ -16,6 +16,7 @@
 #include "store/Placement.h"
 #include "store/SetOutline.h"
 #include "store/Shelf.h"
+#include "store/StoreHandler.h"
 
 namespace cardgame {
 
@@ -108,7 +109,10 @@ void DetectCollision::describe(TypeBuilder<DetectCollision>& t) {
     t.operation("OpenItemBox", &DetectCollision::OpenItemBox);
     t.operation("BackToGame", &DetectCollision::BackToGame);
     t.operation("ResetPikItem", &DetectCollision::ResetPikItem);
+    t.field("storeHandler", &DetectCollision::storeHandler);
+    t.field("VideoBox", &DetectCollision::VideoBox);
     t.operation("FindClientPos", &DetectCollision::FindClientPos);
+    t.operation("SpawnVideoBox", &DetectCollision::SpawnVideoBox);
     t.operation("SetColliderStatus", &DetectCollision::SetColliderStatus);
     t.operation("UpdateStoreTitle", &DetectCollision::UpdateStoreTitle);
     t.operation("IsPointerOverUIObject", &DetectCollision::IsPointerOverUIObject);
@@ -128,6 +132,12 @@ void DetectCollision::start() {
     cam = Camera::main(runtime());
     isdetect = true;
     FindClientPos();
+    invoke("SpawnVideoBox", kFirstVideoBoxSeconds);
+}
+
+void DetectCollision::SpawnVideoBox() {
+    if (storeHandler) VideoBox = storeHandler->InstanciateRewardedBox();
+    invoke("SpawnVideoBox", kVideoBoxEverySeconds);
 }
 
 void DetectCollision::update() {

@@ -22,6 +22,7 @@ class CardBoardBox;
 class GameManager;
 class Placement;
 class SetOutline;
+class StoreHandler;
 
 // The store's interaction controller. Every frame it casts the aim ray from the centre of the view,
 // highlights what the player looks at and shows the action buttons that belong to it. It keeps the
@@ -36,6 +37,9 @@ class DetectCollision : public Component {
     static constexpr float kRayLength = 4;
     // The longest store name the board takes, in characters. An empty entry keeps the board's name.
     static constexpr int kStoreNameLimit = 20;
+    // A free rewarded box comes this long after the store starts, then at every interval after it.
+    static constexpr double kFirstVideoBoxSeconds = 90;
+    static constexpr double kVideoBoxEverySeconds = 150;
 
     // Tags the aim tests.
     static constexpr const char* kBox = "Box";
@@ -92,6 +96,8 @@ class DetectCollision : public Component {
     Ref<GameObject> CardPikPanel;
     Ref<GameObject> ItemBoxParent;  // where a product taken from a shelf goes: the hand
     Ref<GameObject> ItemOpenBtn;    // opens the pack in the hand
+    Ref<StoreHandler> storeHandler;
+    Ref<GameObject> VideoBox;  // the latest rewarded box
 
     static void describe(TypeBuilder<DetectCollision>& t);
     // The live instance of this run, or null.
@@ -109,6 +115,8 @@ class DetectCollision : public Component {
     bool IsPointerOverUIObject();
     // Every shelf's own collider follows `en`, except on shelves that hold products.
     void SetUpSelfCollider(bool en);
+    // Makes a rewarded box and schedules the next, whether or not the last one was taken.
+    void SpawnVideoBox();
 
     // The box and product operations, each a control's action.
     void PikBox();

@@ -33,6 +33,8 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(content.shelves.placed.size(), 5u);
     EXPECT_EQ(content.deliveries.opening, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(content.nameBoard.text, "Card Market");
+    EXPECT_EQ(content.ordering.deliveryPoints.size(), 2u);
+    EXPECT_EQ(content.ordering.row["AddButton"].text, "Add");
 }
 
 // Copies of the shipped files with one fault each: the message names the file, the place and the fault.
@@ -130,6 +132,11 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: shelves.stock[1].slot: is stocked twice"},
         {[](Json& s, Json&) { s[Pointer("/deliveries/opening/0")] = 0; },
          "store.json: deliveries.opening[0]: 0 is outside the range from 1 to 10"},
+        // The order desk's screen and its delivery points.
+        {[](Json& s, Json&) { s[Pointer("/ordering/row")].erase("Plus"); },
+         "store.json: ordering.row.Plus: is missing"},
+        {[](Json& s, Json&) { s[Pointer("/ordering/deliveryPoints/1")] = Json::array({-12, 3}); },
+         "store.json: ordering.deliveryPoints[1]: must lie in the shop: x from -10 to 10 and z from -7 to 7"},
         {[](Json& s, Json&) {
              s[Pointer("/furniture/counter/at")] = Json::array({6, 9});
          },

@@ -150,7 +150,8 @@ DeliveriesContent readDeliveriesContent(const ContentNode& deliveries) {
 
 void buildDeliveries(StoreContext& store) {
     const DeliveriesContent& deliveries = store.content.deliveries;
-    store.deliveryTemplates.assign(store.catalogue.records().size(), {});
+    // The shelves' builder has put the shelf templates in already.
+    store.deliveryTemplates.resize(store.catalogue.records().size());
     for (int id = Catalogue::kFirstBoxed; id <= Catalogue::kLastBoxed; ++id)
         store.deliveryTemplates[id] =
             buildBoxTemplate(store, *store.catalogue.record(id), store.catalogue.unitsPerBox(id));

@@ -159,16 +159,12 @@ Slot buildSlot(StoreContext& store, GameObject& body, GameObject& root, const Sh
     return {&slot, &slotObject};
 }
 
-void buildShelf(StoreContext& store, GameObject& parent, const PlacedShelf& placed, int number,
+// Fills `root` with a shelf of the kind: an authored shelf in the room, or a delivery's template.
+void buildShelf(StoreContext& store, GameObject& root, const ShelfKind& kind,
                 std::vector<std::vector<Slot>>& slots) {
     Runtime& runtime = store.runtime;
     const ShelvesContent& shelves = store.content.shelves;
-    const ShelfKind& kind = shelves.kinds[static_cast<size_t>(placed.kind)];
     const Vec3 s = kind.size;
-
-    GameObject& root = runtime.createObject(kind.name + " " + std::to_string(number), &parent);
-    root.transform().setLocalPosition({placed.at.x, 0, placed.at.y});
-    root.transform().setLocalEulerAngles({0, placed.facing, 0});
 
     // The body is the root's first child: the shelf's own collider encloses its slots, so the aim
     // reaches a product or a label only while the shelf is locked, its collider off.
@@ -266,10 +262,27 @@ void buildShelves(StoreContext& store) {
     const ShelvesContent& shelves = store.content.shelves;
     GameObject& group = store.runtime.createObject("Shelves");
     std::vector<std::vector<Slot>> slots;
-    for (size_t i = 0; i < shelves.placed.size(); ++i)
-        buildShelf(store, group, shelves.placed[i], static_cast<int>(i) + 1, slots);
+    for (size_t i = 0; i < shelves.placed.size(); ++i) {
+        const PlacedShelf& placed = shelves.placed[i];
+        const ShelfKind& kind = shelves.kinds[static_cast<size_t>(placed.kind)];
+        GameObject& root = store.runtime.createObject(kind.name + " " + std::to_string(i + 1), &group);
+        root.transform().setLocalPosition({placed.at.x, 0, placed.at.y});
+        root.transform().setLocalEulerAngles({0, placed.facing, 0});
+        buildShelf(store, root, kind, slots);
+    }
     for (const OpeningStock& s : shelves.stock)
         stock(store, s, slots[static_cast<size_t>(s.shelf)][static_cast<size_t>(s.slot)]);
+
+    // A shelf bought at the order desk is a copy of its kind's template, named as the kind.
+    std::vector<std::vector<Slot>> templateSlots;
+    store.deliveryTemplates.resize(store.catalogue.records().size());
+    for (const ShelfKind& kind : shelves.kinds) {
+        GameObject& root = store.runtime.createTemplate(kind.name);
+        buildShelf(store, root, kind, templateSlots);
+        for (const ProductData* record : store.catalogue.records())
+            if (record && record->ProductName == kind.name)
+                store.deliveryTemplates[static_cast<size_t>(record->Product_ID)] = root;
+    }
 }
 
 }  // namespace cardgame

@@ -37,13 +37,16 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
     checkInside(furniture["counter"]["at"], c.furniture.counter.at, c.room);
     checkInside(furniture["dustbin"]["at"], c.furniture.dustbin.at, c.room);
     checkInside(storeFile["deliveries"]["point"], c.deliveries.point, c.room);
+    for (size_t i = 0; i < c.ordering.deliveryPoints.size(); ++i)
+        checkInside(storeFile["ordering"]["deliveryPoints"][i], c.ordering.deliveryPoints[i], c.room);
+    checkInside(storeFile["ordering"]["rackPoint"], c.ordering.rackPoint, c.room);
 }
 
 }  // namespace
 
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
-    storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "deliveries", "player",
-                     "hud", "adverts", "interaction", "nameBoard"});
+    storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "deliveries",
+                     "ordering", "player", "hud", "adverts", "interaction", "nameBoard"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
     const ContentNode cues = storeFile.object("cues");
@@ -55,6 +58,7 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     content.shelves = readShelvesContent(storeFile.object("shelves"), content.catalogue.unit);
     content.furniture = readFurnitureContent(storeFile.object("furniture"));
     content.deliveries = readDeliveriesContent(storeFile.object("deliveries"));
+    content.ordering = readOrderingContent(storeFile.object("ordering"));
     checkFloorPlan(storeFile, content);
     content.player = readPlayerContent(storeFile.object("player"));
     checkStart(storeFile["player"], content.room, content.player);

@@ -9,6 +9,7 @@
 #include "scenes/store/Hud.h"
 #include "scenes/store/Interaction.h"
 #include "scenes/store/NameBoard.h"
+#include "scenes/store/Ordering.h"
 #include "scenes/store/Player.h"
 #include "scenes/store/Room.h"
 #include "scenes/store/Shelves.h"
@@ -27,6 +28,7 @@ struct StoreContent {
     ShelvesContent shelves;
     FurnitureContent furniture;
     DeliveriesContent deliveries;
+    OrderingContent ordering;
     PlayerContent player;
     HudContent hud;
     AdvertsContent adverts;

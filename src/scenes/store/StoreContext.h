@@ -31,7 +31,7 @@ struct StoreContext {
     // The heads-up display, the canvas's first child: counters, buttons and touch controls.
     GameObject& hud;
     // What is delivered for each product identifier (a full box, or a shelf), as templates to copy;
-    // filled by buildDeliveries (boxes) and the builders after it.
+    // filled by buildShelves (the shelf kinds) and buildDeliveries (the boxes).
     std::vector<Ref<GameObject>> deliveryTemplates = {};
 };
 
