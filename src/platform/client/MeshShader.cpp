@@ -27,8 +27,8 @@ uniform mat4 uWorldToRoom;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec3 vBox;
-out vec3 vBoxNormal;
+out vec4 vEdges;
+flat out float vEdgeWidth;
 out vec3 vRoom;
 out vec3 vRoomNormal;
 void main() {
@@ -37,8 +37,11 @@ void main() {
     vNormal = uNormalMatrix * aNormal;
     // Tiled: count repeats from the face's corner, in metres of the scaled shape (as tiledUv does).
     vUv = uTileSize > 0.0 ? aUv * vec2(dot(uScale, aUSpan), dot(uScale, aVSpan)) / uTileSize : aUv;
-    vBox = aPosition * uScale;
-    vBoxNormal = aNormal;
+    // How far this point of a flat face is from each of its four edges, in metres: on a face each is
+    // affine, so the pixels get them exactly by interpolation.
+    vec2 face = vec2(dot(uScale, aUSpan), dot(uScale, aVSpan));
+    vEdges = vec4(aUv * face, (1.0 - aUv) * face);
+    vEdgeWidth = min(0.05, 0.2 * min(face.x, face.y));
     vRoom = (uWorldToRoom * world).xyz;
     vRoomNormal = mat3(uWorldToRoom) * normalize(vNormal);
     gl_Position = uViewProj * world;
@@ -49,8 +52,8 @@ const char* kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec3 vBox;
-in vec3 vBoxNormal;
+in vec4 vEdges;
+flat in float vEdgeWidth;
 in vec3 vRoom;
 in vec3 vRoomNormal;
 uniform vec4 uColour;
@@ -58,7 +61,6 @@ uniform sampler2D uTexture;
 uniform vec3 uEmission;
 uniform float uGloss;
 uniform float uEdgeShade;
-uniform vec3 uScale;
 uniform vec3 uToSun;
 uniform vec3 uSunColour;
 uniform vec3 uAmbientTop;
@@ -72,11 +74,13 @@ uniform float uRoomSunlight;
 uniform vec3 uRoomTop;
 uniform vec3 uRoomBottom;
 uniform float uCornerShade;
-uniform float uCornerReach;
+uniform float uCornerFalloff;  // one over the reach
 out vec4 outColour;
 
+// Close to pow(cos, exponent), without the exponential that costs a software rasteriser most.
 float highlight(vec3 n, vec3 toLight, vec3 toEye, float exponent) {
-    return pow(max(dot(n, normalize(toLight + toEye)), 0.0), exponent);
+    float t = max(dot(n, normalize(toLight + toEye)), 0.0);
+    return t / (exponent - exponent * t + t);
 }
 
 // Above 0.8 a channel bends toward 1 instead of clipping, so pools of lamplight keep their texture.
@@ -112,17 +116,15 @@ void main() {
     // A face of the room hides light from a surface near it unless the surface faces away from it
     // (the wall itself): the foot of a wall, corners, a box standing on the floor.
     vec3 towardFace = sign(p) * vRoomNormal * (gl_FrontFacing ? 1.0 : -1.0);
-    vec3 hidden = (1.0 - max(-towardFace, 0.0)) * (1.0 - smoothstep(0.0, uCornerReach, max(gap, 0.0)));
+    vec3 near = clamp(1.0 - gap * uCornerFalloff, 0.0, 1.0);
+    vec3 hidden = (1.0 - max(-towardFace, 0.0)) * near * near;
     hidden *= uCornerShade * inside;
     occlusion = (1.0 - hidden.x) * (1.0 - hidden.y) * (1.0 - hidden.z);
 #endif
 #ifdef EDGES
     // Box faces darken a little toward their edges, so two boxes side by side read apart.
-    vec3 across = step(0.5, abs(vBoxNormal)) * 1e3;
-    vec3 size = uScale + across;
-    float width = min(0.05, 0.2 * min(size.x, min(size.y, size.z)));
-    vec3 edge = uScale * 0.5 - abs(vBox) + across;
-    occlusion *= 1.0 - uEdgeShade * (1.0 - smoothstep(0.0, width, min(edge.x, min(edge.y, edge.z))));
+    float edge = min(min(vEdges.x, vEdges.y), min(vEdges.z, vEdges.w));
+    occlusion *= 1.0 - uEdgeShade * (1.0 - smoothstep(0.0, vEdgeWidth, edge));
 #endif
 
     vec3 light = mix(bottom, top, n.y * 0.5 + 0.5) * occlusion;
@@ -186,7 +188,7 @@ struct MeshShader::Build {
     GLint model, viewProj, normalMatrix, scale, tileSize, colour, texture, emission, gloss, edgeShade;
     GLint toSun, sunColour, ambientTop, ambientBottom, eye;
     GLint lampPosition, lampColour, lampDirection;
-    GLint worldToRoom, roomHalf, roomSunlight, roomTop, roomBottom, cornerShade, cornerReach;
+    GLint worldToRoom, roomHalf, roomSunlight, roomTop, roomBottom, cornerShade, cornerFalloff;
     uint64_t frame = 0;          // the frame whose uniforms it holds
     std::vector<int> lamps{-1};  // the lamps it holds
 
@@ -216,7 +218,7 @@ struct MeshShader::Build {
           roomTop(program.uniform("uRoomTop")),
           roomBottom(program.uniform("uRoomBottom")),
           cornerShade(program.uniform("uCornerShade")),
-          cornerReach(program.uniform("uCornerReach")) {}
+          cornerFalloff(program.uniform("uCornerFalloff")) {}
 };
 
 MeshShader::MeshShader() = default;
@@ -258,7 +260,7 @@ void MeshShader::setFrameUniforms(Build& b) {
     glUniform3fv(b.roomTop, 1, glm::value_ptr(l.roomAmbientTop));
     glUniform3fv(b.roomBottom, 1, glm::value_ptr(l.roomAmbientBottom));
     glUniform1f(b.cornerShade, l.cornerShade);
-    glUniform1f(b.cornerReach, std::max(l.cornerReach, 1e-3f));
+    glUniform1f(b.cornerFalloff, 1 / std::max(l.cornerReach, 1e-3f));
 }
 
 void MeshShader::setLamps(std::span<const LampUniform> lamps, std::span<const int> indices) {
