@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "platform/audio/AudioService.h"
 #include "platform/client/CameraView.h"
+#include "platform/client/FramePacer.h"
 #include "platform/client/FrameStats.h"
 #include "platform/client/ImGuiLayer.h"
 #include "platform/client/SceneRenderer.h"
@@ -14,6 +16,8 @@
 #include "platform/client/SdlAudioBackend.h"
 #include "platform/client/SdlInput.h"
 #include "platform/client/WidgetPainter.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/device/SavingNotice.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
@@ -31,7 +35,9 @@ class Session {
           window_(windowOptions(options)),
           imgui_(window_),
           input_(runtime.service<Input>()),
-          widgets_(*imgui_.font(), renderer_.textures()) {
+          widgets_(*imgui_.font(), renderer_.textures()),
+          pacer_(pacerFor(options, window_)),
+          savingNotice_(runtime) {
         renderer_.useFont(*imgui_.font(), imgui_.fontAtlas());
         updateViewport();
     }
@@ -45,7 +51,14 @@ class Session {
             w.vsync = false;
             w.allowInvisible = true;
         }
+        if (options.fps) w.vsync = false;
         return w;
+    }
+    static FramePacer pacerFor(const ClientOptions& options, const Window& window) {
+        // A screenshot is rendered on the virtual clock, as fast as the machine goes.
+        if (!options.screenshot.empty()) return FramePacer(0, false);
+        if (options.fps) return FramePacer(*options.fps, false);
+        return FramePacer(window.refreshRate(), window.vsync());
     }
 
     void handleEvents();
@@ -70,6 +83,8 @@ class Session {
     Viewport viewport_;
     bool mouseInside_ = true;
     FrameStats frames_, updates_;
+    FramePacer pacer_;
+    SavingNotice savingNotice_;
     bool closed_ = false;
     bool focused_ = true;
     int aspectWidth_ = 16, aspectHeight_ = 9;
@@ -98,6 +113,9 @@ int Session::run() {
         updateViewport();
         runtime_.frame(capture ? runtime_.options().frameDelta : interval);
         updates_.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
+        // What the player must be told that the game itself does not show.
+        savingNotice_.check();
+        if (auto* links = runtime_.findService<LinkOpener>()) links->poll();
 
         drawFrame();
         ++rendered;
@@ -111,6 +129,8 @@ int Session::run() {
             break;
         }
         window_.swap();
+        const auto wait = pacer_.frameEnded(FramePacer::Clock::now());
+        if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
     }
     if (!runtime_.quitting()) runtime_.quit();
     if (options_.printFps) {

@@ -22,7 +22,7 @@ void writeScreenshot(const std::filesystem::path& file, int width, int height) {
         std::copy_n(pixels.data() + static_cast<size_t>(height - 1 - y) * row, row, flipped.data() + y * row);
     // The window's alpha is not what anyone sees.
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    // The folder is the caller's to make: a mistyped path fails here instead of growing folders.
     if (!stbi_write_png(file.string().c_str(), width, height, 4, flipped.data(), static_cast<int>(row)))
         throw std::runtime_error("cannot write the screenshot " + file.string());
 }

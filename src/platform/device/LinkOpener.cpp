@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/device/ToastService.h"
 #include "platform/scene/Runtime.h"
 
 extern char** environ;
@@ -29,7 +30,11 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 LinkOpener::LinkOpener(Runtime& runtime) : runtime_(runtime), launches_(!runtime.options().headless) {}
 
 LinkOpener::~LinkOpener() {
-    reapFinished();
+    // Openers still running are left to finish on their own; the toast would come too late anyway.
+    for (const Launched& opener : running_) {
+        int status = 0;
+        ::waitpid(opener.pid, &status, WNOHANG);
+    }
 }
 
 bool LinkOpener::openable(std::string_view url) {
@@ -51,13 +56,14 @@ void LinkOpener::open(std::string url) {
     if (!launches_) return;
     if (!openable(url)) {
         runtime_.log().write("Open link: not opening \"" + url + "\": only http and https links are opened.");
+        cannotOpen("it is not a web address");
         return;
     }
     launch(url);
 }
 
 void LinkOpener::launch(const std::string& url) {
-    reapFinished();
+    poll();
     if (launcher_.empty()) return;
     std::vector<char*> argv;
     for (auto& part : launcher_) argv.push_back(part.data());
@@ -69,25 +75,32 @@ void LinkOpener::launch(const std::string& url) {
     if (error != 0) {
         runtime_.log().write("Open link: cannot start " + launcher_.front() + " for " + url + ": " +
                              std::strerror(error));
+        cannotOpen(error == ENOENT ? launcher_.front() + " is not installed (it comes with xdg-utils)"
+                                   : launcher_.front() + " did not start");
         return;
     }
-    running_.push_back(pid);
+    running_.push_back({pid, url, launcher_.front()});
 }
 
-void LinkOpener::reapFinished() {
-    std::erase_if(running_, [](pid_t pid) {
+void LinkOpener::reap(bool wait) {
+    std::vector<Launched> failed;
+    std::erase_if(running_, [&](const Launched& opener) {
         int status = 0;
-        return ::waitpid(pid, &status, WNOHANG) != 0;
-    });
-}
-
-void LinkOpener::waitForLaunched() {
-    for (pid_t pid : running_) {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        pid_t done = 0;
+        while ((done = ::waitpid(opener.pid, &status, wait ? 0 : WNOHANG)) < 0 && errno == EINTR) {
         }
+        if (done == 0) return false;  // still running
+        if (done == opener.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) failed.push_back(opener);
+        return true;
+    });
+    for (const Launched& opener : failed) {
+        runtime_.log().write("Open link: " + opener.program + " could not open " + opener.url + ".");
+        cannotOpen("no web browser took it");
     }
-    running_.clear();
+}
+
+void LinkOpener::cannotOpen(const std::string& why) {
+    runtime_.service<ToastService>().show(std::string(kCannotOpen) + ": " + why + ".");
 }
 
 }  // namespace cardgame
