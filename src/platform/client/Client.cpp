@@ -1,9 +1,11 @@
 #include "platform/client/Client.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "platform/audio/AudioService.h"
@@ -27,6 +29,30 @@ namespace cardgame::client {
 
 namespace {
 
+// A scene load lets go of the scene before it, and the new scene's first frames compile their shaders
+// and drop the compiler's scratch memory; the allocator keeps such memory for itself unless asked.
+// So once a scene has run for a second, what was freed goes back to the system.
+class MemoryReturn {
+  public:
+    static constexpr int kFramesAfterLoad = 60;
+
+    explicit MemoryReturn(Runtime& runtime) : loads_(std::make_shared<int>(0)) {
+        runtime.sceneLoadedSignal().add([loads = loads_] { ++*loads; });
+    }
+    void frameRendered() {
+        if (*loads_ != seenLoads_) {
+            seenLoads_ = *loads_;
+            framesLeft_ = kFramesAfterLoad;
+        }
+        if (framesLeft_ > 0 && --framesLeft_ == 0) ::malloc_trim(0);
+    }
+
+  private:
+    std::shared_ptr<int> loads_;  // shared, since the signal outlives the client's session
+    int seenLoads_ = 0;
+    int framesLeft_ = 0;
+};
+
 class Session {
   public:
     Session(Runtime& runtime, const ClientOptions& options)
@@ -37,7 +63,8 @@ class Session {
           input_(runtime.service<Input>()),
           widgets_(*imgui_.font(), renderer_.textures()),
           pacer_(pacerFor(options, window_)),
-          savingNotice_(runtime) {
+          savingNotice_(runtime),
+          memoryReturn_(runtime) {
         renderer_.useFont(*imgui_.font(), imgui_.fontAtlas());
         updateViewport();
     }
@@ -85,6 +112,7 @@ class Session {
     FrameStats frames_, updates_;
     FramePacer pacer_;
     SavingNotice savingNotice_;
+    MemoryReturn memoryReturn_;
     bool closed_ = false;
     bool focused_ = true;
     int aspectWidth_ = 16, aspectHeight_ = 9;
@@ -119,6 +147,7 @@ int Session::run() {
 
         drawFrame();
         ++rendered;
+        memoryReturn_.frameRendered();
         if (capture && rendered >= options_.frames) {
             int width = 0, height = 0;
             window_.drawableSize(width, height);

@@ -88,32 +88,33 @@ void main() {
 )";
 
 // The silhouettes of outlined meshes: each pixel keeps the outline's colour (8 bits a channel in one
-// integer) and width.
+// integer) and width (at least 1; 0 is no silhouette).
 const char* kMaskFragment = R"(#version 330 core
 uniform uint uPackedColour;
 uniform uint uWidth;
-out uvec4 outMask;
-void main() { outMask = uvec4(uPackedColour, 0u, uWidth, 1u); }
+out uvec2 outMask;
+void main() { outMask = uvec2(uPackedColour, uWidth); }
 )";
 
-// Rows: the nearest silhouette pixel left or right within that pixel's outline width.
+// Rows: the nearest silhouette pixel left or right within that pixel's outline width, kept as its
+// colour and (distance << 8 | width); 0 when there is none.
 const char* kSpreadFragment = R"(#version 330 core
 uniform usampler2D uMask;
 uniform ivec2 uOrigin;
 uniform int uRadius;
-out uvec4 outSpread;
+out uvec2 outSpread;
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy) - uOrigin;
     ivec2 size = textureSize(uMask, 0);
-    uvec4 best = uvec4(0u);
+    uvec2 best = uvec2(0u);
     int bestDx = 1000;
     for (int dx = -uRadius; dx <= uRadius; ++dx) {
         int x = p.x + dx;
         if (x < 0 || x >= size.x) continue;
-        uvec4 m = texelFetch(uMask, ivec2(x, p.y), 0);
-        if (m.a != 0u && abs(dx) <= int(m.b) && abs(dx) < bestDx) {
+        uvec2 m = texelFetch(uMask, ivec2(x, p.y), 0).rg;
+        if (m.g != 0u && abs(dx) <= int(m.g) && abs(dx) < bestDx) {
             bestDx = abs(dx);
-            best = uvec4(m.r, uint(abs(dx)), m.b, 1u);
+            best = uvec2(m.r, (uint(abs(dx)) << 8) | m.g);
         }
     }
     outSpread = best;
@@ -130,7 +131,7 @@ uniform int uRadius;
 out vec4 outColour;
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy) - uOrigin;
-    if (texelFetch(uMask, p, 0).a != 0u) discard;
+    if (texelFetch(uMask, p, 0).g != 0u) discard;
     int height = textureSize(uSpread, 0).y;
     float bestDistance = 1e9;
     uint colour = 0u;
@@ -138,13 +139,14 @@ void main() {
     for (int dy = -uRadius; dy <= uRadius; ++dy) {
         int y = p.y + dy;
         if (y < 0 || y >= height) continue;
-        uvec4 s = texelFetch(uSpread, ivec2(p.x, y), 0);
-        if (s.a == 0u) continue;
-        float d = length(vec2(float(s.g), float(dy)));
-        if (d <= float(s.b) && d < bestDistance) {
+        uvec2 s = texelFetch(uSpread, ivec2(p.x, y), 0).rg;
+        if (s.g == 0u) continue;
+        float w = float(s.g & 255u);
+        float d = length(vec2(float(s.g >> 8), float(dy)));
+        if (d <= w && d < bestDistance) {
             bestDistance = d;
             colour = s.r;
-            width = float(s.b);
+            width = w;
         }
     }
     if (bestDistance > 1e8) discard;
@@ -172,11 +174,7 @@ const Outline* outlineOf(const GameObject& object) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : meshProgram_("mesh", kMeshVertex, kMeshFragment),
-      skyProgram_("sky", kFullscreenVertex, kSkyFragment),
-      maskProgram_("outline mask", kMeshVertex, kMaskFragment),
-      spreadProgram_("outline spread", kFullscreenVertex, kSpreadFragment),
-      outlineProgram_("outline", kFullscreenVertex, kOutlineFragment) {
+    : meshProgram_("mesh", kMeshVertex, kMeshFragment), skyProgram_("sky", kFullscreenVertex, kSkyFragment) {
     for (int i = 0; i < 6; ++i)
         meshes_[i] = std::make_unique<GlMesh>(ShapeMesh::build(static_cast<MeshShape>(i)));
     glGenVertexArrays(1, &emptyVao_);
@@ -322,8 +320,7 @@ void SceneRenderer::ensureOutlineTargets(int width, int height) {
         if (!texture) glGenTextures(1, &texture);
         if (!fbo) glGenFramebuffers(1, &fbo);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32UI, width, height, 0, GL_RGBA_INTEGER, GL_UNSIGNED_INT,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG32UI, width, height, 0, GL_RG_INTEGER, GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -370,6 +367,15 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
         if (x0 >= x1 || y0 >= y1) return;
     }
 
+    // Made with the first outline: a scene without any never pays for them.
+    if (!outlinePrograms_)
+        outlinePrograms_.reset(
+            new OutlinePrograms{GlProgram("outline mask", kMeshVertex, kMaskFragment),
+                                GlProgram("outline spread", kFullscreenVertex, kSpreadFragment),
+                                GlProgram("outline", kFullscreenVertex, kOutlineFragment)});
+    const GlProgram& maskProgram = outlinePrograms_->mask;
+    const GlProgram& spreadProgram = outlinePrograms_->spread;
+    const GlProgram& outlineProgram = outlinePrograms_->outline;
     ensureOutlineTargets(viewport.width, viewport.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -382,15 +388,15 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
     glScissor(x0, y0, x1 - x0, y1 - y0);
     const GLuint zero[4] = {0, 0, 0, 0};
     glClearBufferuiv(GL_COLOR, 0, zero);
-    maskProgram_.use();
-    maskProgram_.set("uViewProj", viewProj);
+    maskProgram.use();
+    maskProgram.set("uViewProj", viewProj);
     for (const Item& item : items_) {
         if (item.outlineWidth <= 0) continue;
         const int width =
             std::clamp(static_cast<int>(std::lround(item.outlineWidth * std::max(scale, 0.5f))), 1, radius);
-        maskProgram_.set("uModel", item.model);
-        glUniform1ui(maskProgram_.uniform("uPackedColour"), packColour(item.outlineColour));
-        glUniform1ui(maskProgram_.uniform("uWidth"), static_cast<GLuint>(width));
+        maskProgram.set("uModel", item.model);
+        glUniform1ui(maskProgram.uniform("uPackedColour"), packColour(item.outlineColour));
+        glUniform1ui(maskProgram.uniform("uWidth"), static_cast<GLuint>(width));
         meshes_[static_cast<int>(item.mesh->shape)]->draw();
     }
 
@@ -398,10 +404,10 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, maskTexture_);
     glBindFramebuffer(GL_FRAMEBUFFER, spreadFbo_);
-    spreadProgram_.use();
-    spreadProgram_.set("uMask", 0);
-    spreadProgram_.set("uRadius", radius);
-    glUniform2i(spreadProgram_.uniform("uOrigin"), 0, 0);
+    spreadProgram.use();
+    spreadProgram.set("uMask", 0);
+    spreadProgram.set("uRadius", radius);
+    glUniform2i(spreadProgram.uniform("uOrigin"), 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
     // Outline pixels can only lie within one radius of the silhouettes.
@@ -413,11 +419,11 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, spreadTexture_);
     glActiveTexture(GL_TEXTURE0);
-    outlineProgram_.use();
-    outlineProgram_.set("uMask", 0);
-    outlineProgram_.set("uSpread", 1);
-    outlineProgram_.set("uRadius", radius);
-    glUniform2i(outlineProgram_.uniform("uOrigin"), viewport.x, viewport.y);
+    outlineProgram.use();
+    outlineProgram.set("uMask", 0);
+    outlineProgram.set("uSpread", 1);
+    outlineProgram.set("uRadius", radius);
+    glUniform2i(outlineProgram.uniform("uOrigin"), viewport.x, viewport.y);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, 3);

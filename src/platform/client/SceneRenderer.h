@@ -57,8 +57,14 @@ class SceneRenderer {
     void drawOutlines(const Mat4& viewProj, const Viewport& viewport);
     void ensureOutlineTargets(int width, int height);
 
+    // The passes that draw the outlines: silhouettes, spread along rows, then along columns.
+    struct OutlinePrograms {
+        GlProgram mask, spread, outline;
+    };
+
     std::array<std::unique_ptr<GlMesh>, 6> meshes_;
-    GlProgram meshProgram_, skyProgram_, maskProgram_, spreadProgram_, outlineProgram_;
+    GlProgram meshProgram_, skyProgram_;
+    std::unique_ptr<OutlinePrograms> outlinePrograms_;
     TextureCache textures_;
     GLuint emptyVao_ = 0;
     GLuint maskTexture_ = 0, maskFbo_ = 0, spreadTexture_ = 0, spreadFbo_ = 0;

@@ -39,8 +39,7 @@ void main() {
 
 }  // namespace
 
-Text3DRenderer::Text3DRenderer(const ImFont& font, GLuint atlas)
-    : font_(font), atlas_(atlas), program_("3D text", kVertex, kFragment) {
+Text3DRenderer::Text3DRenderer(const ImFont& font, GLuint atlas) : font_(font), atlas_(atlas) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -107,12 +106,6 @@ void Text3DRenderer::layOut(const std::string& text, float size, Vec2 align,
 
 void Text3DRenderer::render(const Runtime& runtime, const Mat4& viewProj) {
     bool any = false;
-    program_.use();
-    program_.set("uViewProj", viewProj);
-    program_.set("uAtlas", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlas_);
-    glBindVertexArray(vao_);
     for (GameObject* object : runtime.sceneObjects(false)) {
         for (auto& ref : object->getComponents<Text3D>()) {
             const Text3D& label = *ref;
@@ -122,6 +115,14 @@ void Text3DRenderer::render(const Runtime& runtime, const Mat4& viewProj) {
             if (vertices_.empty()) continue;
             if (!any) {
                 any = true;
+                // Made with the first label: a scene without any never pays for the program.
+                if (!program_) program_ = std::make_unique<GlProgram>("3D text", kVertex, kFragment);
+                program_->use();
+                program_->set("uViewProj", viewProj);
+                program_->set("uAtlas", 0);
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, atlas_);
+                glBindVertexArray(vao_);
                 glEnable(GL_DEPTH_TEST);
                 glDepthMask(GL_FALSE);
                 glDisable(GL_CULL_FACE);
@@ -131,8 +132,8 @@ void Text3DRenderer::render(const Runtime& runtime, const Mat4& viewProj) {
                 glEnable(GL_POLYGON_OFFSET_FILL);
                 glPolygonOffset(-1, -2);
             }
-            program_.set("uModel", label.worldMatrix());
-            program_.set("uColour", label.colour);
+            program_->set("uModel", label.worldMatrix());
+            program_->set("uColour", label.colour);
             glBindBuffer(GL_ARRAY_BUFFER, vbo_);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GlyphVertex)),
                          vertices_.data(), GL_STREAM_DRAW);

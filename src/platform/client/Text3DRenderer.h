@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/client/GlProgram.h"
@@ -34,7 +35,7 @@ class Text3DRenderer {
 
     const ImFont& font_;
     GLuint atlas_;
-    GlProgram program_;
+    std::unique_ptr<GlProgram> program_;
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<GlyphVertex> vertices_;
 };
