@@ -1,5 +1,6 @@
 #include "platform/device/LinkOpener.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,8 +71,15 @@ void LinkOpener::launch(const std::string& url) {
     std::string link = url;
     argv.push_back(link.data());
     argv.push_back(nullptr);
+    // The opener's own chatter (every browser it tried and did not find) is not the game's to print;
+    // whether it worked is told by its exit status.
+    posix_spawn_file_actions_t quiet;
+    ::posix_spawn_file_actions_init(&quiet);
+    ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int error = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    const int error = ::posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&quiet);
     if (error != 0) {
         runtime_.log().write("Open link: cannot start " + launcher_.front() + " for " + url + ": " +
                              std::strerror(error));
@@ -90,11 +98,15 @@ void LinkOpener::reap(bool wait) {
         while ((done = ::waitpid(opener.pid, &status, wait ? 0 : WNOHANG)) < 0 && errno == EINTR) {
         }
         if (done == 0) return false;  // still running
-        if (done == opener.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) failed.push_back(opener);
+        if (done == opener.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            failed.push_back(opener);
+            failed.back().status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
         return true;
     });
     for (const Launched& opener : failed) {
-        runtime_.log().write("Open link: " + opener.program + " could not open " + opener.url + ".");
+        runtime_.log().write("Open link: " + opener.program + " could not open " + opener.url +
+                             " (exit status " + std::to_string(opener.status) + ").");
         cannotOpen("no web browser took it");
     }
 }

@@ -44,6 +44,7 @@ class LinkOpener {
         pid_t pid;
         std::string url;
         std::string program;
+        int status = 0;  // the exit status, once it has exited (-1: ended by a signal)
     };
 
     void launch(const std::string& url);

@@ -75,7 +75,10 @@ TEST(LinkOpener, ALinkThatCannotBeOpenedIsToldInAToast) {
         {{"cardgame-no-such-opener"},
          "https://example.com",
          "cardgame-no-such-opener is not installed (it comes with xdg-utils)"},
-        {{"/bin/sh", "-c", "exit 3", "opener"}, "https://example.com", "no web browser took it"},
+        // What the opener prints on its way (every browser it did not find) stays out of the game's output.
+        {{"/bin/sh", "-c", "echo noise; echo noise >&2; exit 3", "opener"},
+         "https://example.com",
+         "no web browser took it"},
         {{"/bin/sh", "-c", "exit 0", "opener"}, "https://example.com", ""},
         {{"/bin/sh", "-c", "exit 0", "opener"}, "mailto:someone@example.com", "it is not a web address"},
     };
@@ -86,8 +89,12 @@ TEST(LinkOpener, ALinkThatCannotBeOpenedIsToldInAToast) {
         World world(options);
         LinkOpener& links = world->service<LinkOpener>();
         links.setLauncher(c.launcher);
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         links.open(c.url);
         links.waitForLaunched();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout().find("noise"), std::string::npos);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr().find("noise"), std::string::npos);
         const auto& shown = world->service<ToastService>().shown();
         if (c.toast.empty()) {
             EXPECT_TRUE(shown.empty());
