@@ -103,6 +103,8 @@ PlayCommand::PlayCommand(CLI::App& app) {
         ->needs(screenshot);
     for (CLI::Option* windowOnly : {windowed, fullscreen, resolution, fps, screenshot})
         windowOnly->excludes(headless);
+    // A screenshot is rendered on the virtual clock as fast as the machine goes; a cap would not apply.
+    fps->excludes(screenshot);
 }
 
 int PlayCommand::run() const {

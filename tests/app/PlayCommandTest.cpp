@@ -33,6 +33,7 @@ TEST(PlayCommand, RefusesWhatWouldBeIgnoredOrCannotWork) {
         {"play --frames 10", "--frames requires --screenshot"},
         {"play --seconds 5", "--seconds requires --headless"},
         {"play --headless --fps 30", "--headless excludes --fps"},
+        {"play --fps 30 --screenshot " + here + "/a.png", "--fps excludes --screenshot"},
         {"play --headless --resolution 800x600", "--headless excludes --resolution"},
         {"play --headless --screenshot " + here + "/a.png", "--headless excludes --screenshot"},
         {"play --resolution 20x720",
