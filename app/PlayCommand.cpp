@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/device/DataDirectory.h"
 #include "platform/scene/Runtime.h"
 #include "scenes/SceneCatalog.h"
 
@@ -19,41 +21,90 @@ namespace cardgame {
 
 namespace {
 
-[[maybe_unused]] void parseResolution(const std::string& text, int& width, int& height) {
-    int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 ||
-        h < 64 || w > 16384 || h > 16384)
-        throw std::invalid_argument("--resolution takes WIDTHxHEIGHT, e.g. 1280x720 (got \"" + text + "\")");
-    width = w;
-    height = h;
+// A validator's message, or empty when the text passes.
+std::string resolutionProblem(const std::string& text) {
+    try {
+        int width = 0, height = 0;
+        PlayCommand::parseResolution(text, width, height);
+        return {};
+    } catch (const std::invalid_argument& e) {
+        return e.what();
+    }
 }
 
 }  // namespace
 
+void PlayCommand::parseResolution(const std::string& text, int& width, int& height) {
+    long w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%ld%c%ld%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
+        throw std::invalid_argument("takes WIDTHxHEIGHT, e.g. 1280x720 (got \"" + text + "\")");
+    if (w < kMinWindowSide || h < kMinWindowSide || w > kMaxWindowSide || h > kMaxWindowSide)
+        throw std::invalid_argument(text + " is out of range: the width and the height go from " +
+                                    std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
+                                    " pixels");
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+}
+
+std::string PlayCommand::screenshotProblem(const std::string& path) {
+    const std::filesystem::path file(path);
+    if (file.empty() || !file.has_filename()) return "\"" + path + "\" names no file";
+    const std::filesystem::path folder = file.parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return std::filesystem::exists(folder, ec)
+                   ? folder.string() + " is not a folder"
+                   : "the folder " + folder.string() + " does not exist (make it first)";
+    if (std::filesystem::is_directory(file, ec)) return path + " is a folder";
+    return {};
+}
+
 PlayCommand::PlayCommand(CLI::App& app) {
     command_ = app.add_subcommand("play", "play the game in a window (or headless with --headless)");
     command_->set_version_flag("--version", "cardgame 0.1.0");
-    command_->add_flag("--headless", headless_, "no window: run on the virtual clock for --seconds");
-    command_->add_option("--seconds", seconds_, "with --headless: how long to run, in game seconds");
+    auto* headless =
+        command_->add_flag("--headless", headless_, "no window: run on the virtual clock for --seconds");
+    command_
+        ->add_option("--seconds", seconds_, "with --headless: how long to run, in game seconds (default 10)")
+        ->check(CLI::Range(0.0, 1e6))
+        ->needs(headless);
     auto* windowed = command_->add_flag("--windowed", windowed_, "play in a window (the default)");
     auto* fullscreen =
         command_->add_flag("--fullscreen", fullscreen_, "play full screen (Alt+Enter toggles)");
     windowed->excludes(fullscreen);
-    command_->add_option("--resolution", resolution_,
-                         "window size WxH (default 1280x720); with --fullscreen, the display mode");
+    auto* resolution =
+        command_
+            ->add_option("--resolution", resolution_,
+                         "window size WxH (default 1280x720); with --fullscreen, the display mode")
+            ->check(CLI::Validator(resolutionProblem, "WxH"));
+    auto* fps = command_
+                    ->add_option("--fps", fps_,
+                                 "most frames a second (default: the display's refresh rate; 0: no limit)")
+                    ->check(CLI::Range(0, 1000));
     command_->add_option("--scene", scene_, "start at this build index (for development)");
     command_->add_option("--data-dir", dataDir_,
-                         "where saved settings live (default: the user's data directory)");
+                         "where saved settings and the debug log live (default: the user's data directory)");
     command_->add_flag("--offline", offline_, "the internet is not reachable");
     command_->add_option("--seed", seed_, "seed of the game's random numbers")
         ->each([this](const std::string&) { seedGiven_ = true; });
     command_->add_flag("--print-fps", printFps_,
                        "print the frame-time median, 95th and 99th percentile at exit");
-    command_->add_option("--screenshot", screenshot_,
-                         "render --frames frames, write the last to this PNG and exit");
-    command_->add_option("--frames", frames_, "with --screenshot: how many frames to render first")
-        ->check(CLI::PositiveNumber);
+    command_->add_flag("--verbose", verbose_, "also print the debug log on stderr");
+    auto* screenshot =
+        command_
+            ->add_option("--screenshot", screenshot_,
+                         "render --frames frames, write the last to this PNG (in a folder that exists) "
+                         "and exit")
+            ->check(CLI::Validator(screenshotProblem, "FILE.png"));
+    command_
+        ->add_option("--frames", frames_, "with --screenshot: how many frames to render first (default 60)")
+        ->check(CLI::Range(1, 1000000))
+        ->needs(screenshot);
+    for (CLI::Option* windowOnly : {windowed, fullscreen, resolution, fps, screenshot})
+        windowOnly->excludes(headless);
+    // A screenshot is rendered on the virtual clock as fast as the machine goes; a cap would not apply.
+    fps->excludes(screenshot);
 }
 
 int PlayCommand::run() const {
@@ -64,14 +115,20 @@ int PlayCommand::run() const {
 namespace {
 
 RuntimeOptions runtimeOptions(bool headless, const std::string& dataDir, bool offline, bool seedGiven,
-                              uint64_t seed) {
+                              uint64_t seed, bool verbose) {
     RuntimeOptions options;
     options.headless = headless;
-    options.echoLog = true;
+    options.echoLog = verbose;
     options.dataDir = dataDir;
     if (offline) options.reachable = false;
     if (seedGiven) options.seed = seed;
     return options;
+}
+
+// The debug log of a run that a player (or a tester) starts goes to debug.log in the data directory.
+void keepLogFile(Runtime& runtime) {
+    const auto directory = DataDirectory::resolve(runtime.options().dataDir);
+    if (!directory.empty()) runtime.log().keepFile(directory / "debug.log");
 }
 
 void loadFirstScene(Runtime& runtime, int scene) {
@@ -92,12 +149,13 @@ double percentile(std::vector<double> samples, double p) {
 }  // namespace
 
 int PlayCommand::runHeadless() const {
-    if (!screenshot_.empty()) throw std::invalid_argument("--screenshot needs a window; drop --headless");
-    Runtime runtime(runtimeOptions(true, dataDir_, offline_, seedGiven_, seed_));
+    Runtime runtime(runtimeOptions(true, dataDir_, offline_, seedGiven_, seed_, verbose_));
     registerScenes(runtime);
 #if CARDGAME_WITH_CLIENT
     client::addTestScene(runtime);
 #endif
+    if (!runtime.sceneList().has(scene_)) loadFirstScene(runtime, scene_);  // fails before any file is made
+    keepLogFile(runtime);
     loadFirstScene(runtime, scene_);
     std::vector<double> work;
     const auto frames = static_cast<long>(seconds_ / runtime.options().frameDelta + 0.5);
@@ -126,11 +184,13 @@ int PlayCommand::runWindow() const {
     options.screenshot = screenshot_;
     options.frames = frames_;
     options.printFps = printFps_;
+    if (fps_ >= 0) options.fps = fps_;
 
-    Runtime runtime(runtimeOptions(false, dataDir_, offline_, seedGiven_, seed_));
+    Runtime runtime(runtimeOptions(false, dataDir_, offline_, seedGiven_, seed_, verbose_));
     registerScenes(runtime);
     client::addTestScene(runtime);
     if (!runtime.sceneList().has(scene_)) loadFirstScene(runtime, scene_);  // fails before a window opens
+    keepLogFile(runtime);
     try {
         return client::runClient(runtime, options, [this](Runtime& r) { loadFirstScene(r, scene_); });
     } catch (const std::exception& e) {
@@ -139,7 +199,8 @@ int PlayCommand::runWindow() const {
     }
 #else
     if (!screenshot_.empty())
-        throw std::invalid_argument("--screenshot needs a window, and this build has none (CARDGAME_CLIENT is off)");
+        throw std::invalid_argument(
+            "--screenshot needs a window, and this build has none (CARDGAME_CLIENT is off)");
     std::fprintf(stderr, "cardgame: this build has no window (CARDGAME_CLIENT is off); running headless.\n");
     return runHeadless();
 #endif

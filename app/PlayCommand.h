@@ -7,7 +7,9 @@
 
 namespace cardgame {
 
-// `cardgame play`: the game in a window, or headless with --headless.
+// `cardgame play`: the game in a window, or headless with --headless. An option that would have no
+// effect with the others given (--frames without --screenshot, --seconds without --headless, window
+// options with --headless) is refused when the command line is read, as is a value out of range.
 class PlayCommand {
   public:
     // Adds the subcommand and its flags to the application's command line.
@@ -15,6 +17,15 @@ class PlayCommand {
 
     bool selected() const { return command_->parsed(); }
     int run() const;
+
+    // What a window size WxH (e.g. 1280x720) is made of; throws std::invalid_argument saying what is
+    // wrong with the text.
+    static void parseResolution(const std::string& text, int& width, int& height);
+    static constexpr int kMinWindowSide = 64;
+    static constexpr int kMaxWindowSide = 16384;
+    // Why a screenshot cannot be written to this path, or empty when it can be tried: its folder must
+    // exist already (nothing is created on the way).
+    static std::string screenshotProblem(const std::string& path);
 
   private:
     int runHeadless() const;
@@ -34,6 +45,8 @@ class PlayCommand {
     bool printFps_ = false;
     std::string screenshot_;
     int frames_ = 60;
+    int fps_ = -1;  // -1: the display's refresh rate
+    bool verbose_ = false;
 };
 
 }  // namespace cardgame

@@ -9,8 +9,8 @@ packages=(
   # runtime libraries
   libglm-dev nlohmann-json3-dev libcli11-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev
   libtweeny-dev libbullet-dev librecast-dev
-  # client: window, GL, widgets, fonts
-  libsdl2-dev libimgui-dev libstb-dev libgl-dev libegl-dev fonts-dejavu-core
+  # client: window, GL, widgets, fonts, screenshots, and opening links in the browser
+  libsdl2-dev libimgui-dev libstb-dev libpng-dev libgl-dev libegl-dev fonts-dejavu-core xdg-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # headless window for the client's smoke test

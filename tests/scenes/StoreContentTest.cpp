@@ -61,6 +61,13 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
         {[](Json& s, Json&) { s.erase("adverts"); }, "store.json: adverts: is missing"},
         {[](Json& s, Json&) { s[Pointer("/hud/levelUp/widgets")].erase("OkButton"); },
          "store.json: hud.levelUp.widgets.OkButton: is missing"},
+        // Every counter and button has its place on a portrait screen, and only they have one.
+        {[](Json& s, Json&) { s[Pointer("/hud/portrait")].erase("DayTxt"); },
+         "store.json: hud.portrait.DayTxt: is missing"},
+        {[](Json& s, Json&) {
+             s[Pointer("/hud/portrait/BankButton")] = Json::array({0, 0});
+         },
+         "store.json: hud.portrait.BankButton: is not a key this place can hold"},
         {[](Json& s, Json&) { s[Pointer("/adverts/bank/widgets/Heading/align")] = "centre"; },
          "store.json: adverts.bank.widgets.Heading.align: \"centre\" is not an alignment (upper, middle or "
          "lower, "

@@ -1,12 +1,16 @@
 #include "platform/client/Client.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <thread>
 
 #include "platform/audio/AudioService.h"
 #include "platform/client/CameraView.h"
+#include "platform/client/FramePacer.h"
 #include "platform/client/FrameStats.h"
 #include "platform/client/ImGuiLayer.h"
 #include "platform/client/SceneRenderer.h"
@@ -14,6 +18,8 @@
 #include "platform/client/SdlAudioBackend.h"
 #include "platform/client/SdlInput.h"
 #include "platform/client/WidgetPainter.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/device/SavingNotice.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
@@ -23,6 +29,30 @@ namespace cardgame::client {
 
 namespace {
 
+// A scene load lets go of the scene before it, and the new scene's first frames compile their shaders
+// and drop the compiler's scratch memory; the allocator keeps such memory for itself unless asked.
+// So once a scene has run for a second, what was freed goes back to the system.
+class MemoryReturn {
+  public:
+    static constexpr int kFramesAfterLoad = 60;
+
+    explicit MemoryReturn(Runtime& runtime) : loads_(std::make_shared<int>(0)) {
+        runtime.sceneLoadedSignal().add([loads = loads_] { ++*loads; });
+    }
+    void frameRendered() {
+        if (*loads_ != seenLoads_) {
+            seenLoads_ = *loads_;
+            framesLeft_ = kFramesAfterLoad;
+        }
+        if (framesLeft_ > 0 && --framesLeft_ == 0) ::malloc_trim(0);
+    }
+
+  private:
+    std::shared_ptr<int> loads_;  // shared, since the signal outlives the client's session
+    int seenLoads_ = 0;
+    int framesLeft_ = 0;
+};
+
 class Session {
   public:
     Session(Runtime& runtime, const ClientOptions& options)
@@ -31,7 +61,10 @@ class Session {
           window_(windowOptions(options)),
           imgui_(window_),
           input_(runtime.service<Input>()),
-          widgets_(*imgui_.font(), renderer_.textures()) {
+          widgets_(*imgui_.font(), renderer_.textures()),
+          pacer_(pacerFor(options, window_)),
+          savingNotice_(runtime),
+          memoryReturn_(runtime) {
         renderer_.useFont(*imgui_.font(), imgui_.fontAtlas());
         updateViewport();
     }
@@ -45,7 +78,14 @@ class Session {
             w.vsync = false;
             w.allowInvisible = true;
         }
+        if (options.fps) w.vsync = false;
         return w;
+    }
+    static FramePacer pacerFor(const ClientOptions& options, const Window& window) {
+        // A screenshot is rendered on the virtual clock, as fast as the machine goes.
+        if (!options.screenshot.empty()) return FramePacer(0, false);
+        if (options.fps) return FramePacer(*options.fps, false);
+        return FramePacer(window.refreshRate(), window.vsync());
     }
 
     void handleEvents();
@@ -70,6 +110,9 @@ class Session {
     Viewport viewport_;
     bool mouseInside_ = true;
     FrameStats frames_, updates_;
+    FramePacer pacer_;
+    SavingNotice savingNotice_;
+    MemoryReturn memoryReturn_;
     bool closed_ = false;
     bool focused_ = true;
     int aspectWidth_ = 16, aspectHeight_ = 9;
@@ -98,9 +141,13 @@ int Session::run() {
         updateViewport();
         runtime_.frame(capture ? runtime_.options().frameDelta : interval);
         updates_.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
+        // What the player must be told that the game itself does not show.
+        savingNotice_.check();
+        if (auto* links = runtime_.findService<LinkOpener>()) links->poll();
 
         drawFrame();
         ++rendered;
+        memoryReturn_.frameRendered();
         if (capture && rendered >= options_.frames) {
             int width = 0, height = 0;
             window_.drawableSize(width, height);
@@ -111,6 +158,8 @@ int Session::run() {
             break;
         }
         window_.swap();
+        const auto wait = pacer_.frameEnded(FramePacer::Clock::now());
+        if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
     }
     if (!runtime_.quitting()) runtime_.quit();
     if (options_.printFps) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/client/Window.h"
 
@@ -19,6 +20,9 @@ struct ClientOptions {
     int frames = 60;
     // Print the frame-time median, 95th and 99th percentile at exit.
     bool printFps = false;
+    // Most frames a second. Unset: the display's refresh rate, by vsync where the driver honours it
+    // and by sleeping where it does not. A number: by sleeping, without vsync; 0 leaves it free.
+    std::optional<int> fps;
 };
 
 // Runs the application in a window until it is closed (or the screenshot is written). `begin` loads the

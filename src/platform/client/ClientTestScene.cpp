@@ -70,6 +70,10 @@ void buildWidgets(Runtime& runtime) {
 
     widget(runtime, "Coin", root, {1, 1}, {-20, -20}, {64, 64}).addComponent<Image>().sprite = "coin";
 
+    // White on the light sky, readable only by its dark outline.
+    GameObject& caption = widget(runtime, "Caption", root, {0.5f, 1}, {0, -60}, {400, 60});
+    label(runtime, caption, "Day 01", 44, {1, 1, 1, 1}).outline = {0, 0, 0, 1};
+
     Image& bar = widget(runtime, "Progress", root, {0, 0}, {20, 20}, {300, 30}).addComponent<Image>();
     bar.colour = {0.9f, 0.1f, 0.1f, 1};
     bar.setFillAmount(0.5f);

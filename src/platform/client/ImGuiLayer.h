@@ -33,11 +33,14 @@ class ImGuiLayer {
     // Where widgets and 3D text go: in front of the scene.
     ImDrawList* drawList() const;
     bool fontFromPackage() const { return fontFromPackage_; }
-    // The GL texture holding the font's glyphs.
+    // The GL texture holding the font's glyphs: their coverage, read as white with that alpha.
     unsigned int fontAtlas() const;
 
   private:
+    void useCoverageAtlas();
+
     ImFont* font_ = nullptr;
+    unsigned int atlasTexture_ = 0;
     bool fontFromPackage_ = false;
 };
 

@@ -103,9 +103,23 @@ void paintText(ImDrawList& list, ImFont& font, const Text& text, const WidgetDra
     float y = box.min.y + (box.height() - height) * align.y;
     const float points = pixels / mapping.pixelsPerPoint.y;
     const ImU32 col = colourOf(colour);
+    // The outline is the text drawn first in its colour, shifted a little every way round; its alpha
+    // fades with the text's own, so a text fading out takes its outline with it.
+    const Vec4 outline(Vec3(text.outline), text.outline.w * colour.w);
+    const bool outlined = outline.w > 0;
+    const float spread = std::max(1.0f, pixels * 0.06f);
+    const ImU32 outlineCol = colourOf(outline);
     Vec2 end(box.min.x + box.width() * align.x, y);
     for (const Line& line : lines) {
         const float x = box.min.x + (box.width() - line.width) * align.x;
+        if (outlined)
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx != 0 || dy != 0)
+                        list.AddText(&font, points,
+                                     im(mapping.toImGui({x + static_cast<float>(dx) * spread,
+                                                         y + static_cast<float>(dy) * spread})),
+                                     outlineCol, line.begin, line.end);
         list.AddText(&font, points, im(mapping.toImGui({x, y})), col, line.begin, line.end);
         end = Vec2(x + line.width, y);
         y += pixels;

@@ -79,4 +79,18 @@ void Window::swap() {
     SDL_GL_SwapWindow(window_);
 }
 
+bool Window::vsync() const {
+    return SDL_GL_GetSwapInterval() != 0;
+}
+
+int Window::refreshRate() const {
+    constexpr int kUnknown = 60;
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return kUnknown;
+}
+
 }  // namespace cardgame::client

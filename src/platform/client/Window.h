@@ -43,6 +43,11 @@ class Window {
     void drawableSize(int& width, int& height) const;
     void swap();
 
+    // Whether the swap was set to wait for the display (the driver may still not honour it).
+    bool vsync() const;
+    // The refresh rate of the display the window is on, in Hz; 60 when the display does not say.
+    int refreshRate() const;
+
   private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/render/ColourText.h"
 #include "platform/scene/FieldValues.h"
 
 namespace cardgame {
@@ -11,6 +12,7 @@ void Text::describe(TypeBuilder<Text>& t) {
     t.field("fontSize", &Text::fontSize);
     t.field("alignment", &Text::alignment);
     t.field("wrap", &Text::wrap);
+    t.field("outline", [](const Text& text) { return colourText(text.outline); });
     t.operation("SetText", &Text::setText);
 }
 

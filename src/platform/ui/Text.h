@@ -15,6 +15,8 @@ class Text : public Widget {
     float fontSize = 32;
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;  // long lines break at the rectangle's width; otherwise they run past it
+    // Drawn round the glyphs when its alpha is above 0, so the text reads on any background.
+    Vec4 outline{0, 0, 0, 0};
 
     Text() { colour = Vec4(0.2f, 0.2f, 0.2f, 1); }
 

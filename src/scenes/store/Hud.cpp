@@ -1,6 +1,7 @@
 #include "scenes/store/Hud.h"
 
 #include "core/GameManager.h"
+#include "platform/device/ScreenOrientation.h"
 #include "platform/ui/PanelToggle.h"
 #include "scenes/store/StoreContext.h"
 
@@ -8,44 +9,51 @@ namespace cardgame {
 
 namespace {
 
-void buildCounters(StoreContext& store) {
-    const WidgetSet& w = store.content.hud.counters;
+void buildCounters(StoreContext& store, bool portrait) {
+    const HudContent& c = store.content.hud;
+    const auto w = [&](std::string_view name) { return c.place(c.counters, name, portrait); };
     UiKit& ui = store.ui;
     GameObject& hud = store.hud;
     GameManager& manager = store.manager;
-    ui.image("CashBack", hud, w["CashBack"]);
-    ui.image("CashIcon", hud, w["CashIcon"]).raycastTarget = false;
-    manager.CashTxt = ui.text("CashTxt", hud, w["CashTxt"]);
-    ui.image("EnergyBack", hud, w["EnergyBack"]);
-    ui.image("EnergyIcon", hud, w["EnergyIcon"]).raycastTarget = false;
-    manager.energyTxt = ui.text("energyTxt", hud, w["energyTxt"]);
+    const auto text = [&](const char* name) -> Text& {
+        Text& made = ui.text(name, hud, w(name));
+        made.outline = c.outline;
+        return made;
+    };
+    ui.image("CashBack", hud, w("CashBack"));
+    ui.image("CashIcon", hud, w("CashIcon")).raycastTarget = false;
+    manager.CashTxt = text("CashTxt");
+    ui.image("EnergyBack", hud, w("EnergyBack"));
+    ui.image("EnergyIcon", hud, w("EnergyIcon")).raycastTarget = false;
+    manager.energyTxt = text("energyTxt");
 
-    ui.image("DayBack", hud, w["DayBack"]);
-    manager.DayTxt = ui.text("DayTxt", hud, w["DayTxt"]);
-    manager.TimeTxt = ui.text("TimeTxt", hud, w["TimeTxt"]);
+    ui.image("DayBack", hud, w("DayBack"));
+    manager.DayTxt = text("DayTxt");
+    manager.TimeTxt = text("TimeTxt");
 
-    ui.image("LevelBack", hud, w["LevelBack"]);
-    manager.StoreLevelCounter = ui.text("StoreLevelCounter", hud, w["StoreLevelCounter"]);
-    ui.image("StoreBarBack", hud, w["StoreBarBack"]);
-    Image& bar = ui.image("StoreFillBar", hud, w["StoreFillBar"]);
+    ui.image("LevelBack", hud, w("LevelBack"));
+    manager.StoreLevelCounter = text("StoreLevelCounter");
+    ui.image("StoreBarBack", hud, w("StoreBarBack"));
+    Image& bar = ui.image("StoreFillBar", hud, w("StoreFillBar"));
     bar.raycastTarget = false;
     bar.setFillAmount(0);
     manager.StoreFillBar = Ref<Image>(bar);
 
-    manager.ObjectiveTitleTxt = ui.text("ObjectiveTitleTxt", hud, w["ObjectiveTitleTxt"]);
-    manager.ObjectiveTxt = ui.text("ObjectiveTxt", hud, w["ObjectiveTxt"]);
-    manager.DeliveryTime = ui.text("DeliveryTime", hud, w["DeliveryTime"]);
+    manager.ObjectiveTitleTxt = text("ObjectiveTitleTxt");
+    manager.ObjectiveTxt = text("ObjectiveTxt");
+    manager.DeliveryTime = text("DeliveryTime");
 }
 
 // Behind the HUD's settings button: the outside links and a close button.
-void buildSettingsPanel(StoreContext& store) {
+void buildSettingsPanel(StoreContext& store, bool portrait) {
     const PanelSpec& spec = store.content.hud.settings;
     UiKit& ui = store.ui;
     GameManager& manager = store.manager;
     GameObject& panel = ui.panel("SettingPanel", store.canvas, spec.backdrop).gameObject();
     PanelToggle& toggle = manager.gameObject().addComponent<PanelToggle>();
     toggle.panel = panel;
-    ui.button("SettingsButton", store.hud, store.content.hud.buttons["SettingsButton"], toggle, "Open");
+    ui.button("SettingsButton", store.hud,
+              store.content.hud.place(store.content.hud.buttons, "SettingsButton", portrait), toggle, "Open");
     GameObject& box = ui.image("Box", panel, spec.widgets["Box"]).gameObject();
     ui.button("PrivacyButton", box, spec.widgets["PrivacyButton"], manager, "PrivacyOpen");
     ui.button("MoreGamesButton", box, spec.widgets["MoreGamesButton"], manager, "MoreApps");
@@ -80,8 +88,15 @@ void buildLoadingPanel(StoreContext& store) {
 
 }  // namespace
 
+WidgetSpec HudContent::place(const WidgetSet& set, std::string_view name, bool portraitScreen) const {
+    WidgetSpec spec = set[name];
+    if (portraitScreen)
+        if (const auto it = portrait.find(name); it != portrait.end()) spec.position = it->second;
+    return spec;
+}
+
 HudContent readHudContent(const ContentNode& hud) {
-    hud.allow({"canvas", "counters", "buttons", "settings", "levelUp", "loading"});
+    hud.allow({"canvas", "counters", "buttons", "outline", "portrait", "settings", "levelUp", "loading"});
     HudContent c;
     c.canvas = readCanvasSize(hud["canvas"]);
     c.counters =
@@ -90,6 +105,14 @@ HudContent readHudContent(const ContentNode& hud) {
                          "DayBack", "DayTxt", "TimeTxt", "LevelBack", "StoreLevelCounter", "StoreBarBack",
                          "StoreFillBar", "ObjectiveTitleTxt", "ObjectiveTxt", "DeliveryTime"});
     c.buttons = WidgetSet::read(hud.object("buttons"), {"HomeButton", "EndDayButton", "SettingsButton"});
+    c.outline = hud.colour("outline");
+    // Every counter and button has its portrait place: none is left where the landscape screen put it.
+    const ContentNode portrait = hud.object("portrait");
+    for (const char* section : {"counters", "buttons"})
+        for (const std::string& name : hud.object(section).keys())
+            c.portrait.emplace(name, portrait.vec2(name));
+    for (const std::string& key : portrait.keys())
+        if (!c.portrait.contains(key)) portrait[key].fail("is not a key this place can hold");
     c.settings = PanelSpec::read(hud.object("settings"),
                                  {"Box", "PrivacyButton", "MoreGamesButton", "RateUsButton", "CloseButton"});
     c.levelUp = PanelSpec::read(hud.object("levelUp"), {"Box", "Title", "OkButton"});
@@ -98,11 +121,16 @@ HudContent readHudContent(const ContentNode& hud) {
 }
 
 void buildHud(StoreContext& store) {
-    buildCounters(store);
-    const WidgetSet& buttons = store.content.hud.buttons;
-    store.ui.button("HomeButton", store.hud, buttons["HomeButton"], store.manager, "Mainmenu");
-    store.ui.button("EndDayButton", store.hud, buttons["EndDayButton"], store.manager, "UpdateDay");
-    buildSettingsPanel(store);
+    // The store keeps the orientation it is entered in: landscape from the menu, portrait from the
+    // puzzle's mode selection.
+    const bool portrait = !store.runtime.service<ScreenOrientation>().landscape();
+    const HudContent& c = store.content.hud;
+    buildCounters(store, portrait);
+    store.ui.button("HomeButton", store.hud, c.place(c.buttons, "HomeButton", portrait), store.manager,
+                    "Mainmenu");
+    store.ui.button("EndDayButton", store.hud, c.place(c.buttons, "EndDayButton", portrait), store.manager,
+                    "UpdateDay");
+    buildSettingsPanel(store, portrait);
     // The shop's screen, empty until the order desk fills it.
     store.manager.ShopPanel = store.ui.fill("ShopPanel", store.canvas);
     store.manager.ShopPanel->setActive(false);

@@ -107,6 +107,11 @@ class ClientSmoke : public ::testing::Test {
         EXPECT_TRUE(near(image.at(button.min + 6.0f), Vec3(0.2f, 0.75f, 0.3f), 0.03f));
         EXPECT_GT(count(button, Vec3(1), 0.1f), 150) << "its label";
 
+        // The outline draws dark round the white letters.
+        const UiRect caption = widgetRect("Caption");
+        EXPECT_GT(count(caption, Vec3(1), 0.1f), 80) << "the letters";
+        EXPECT_GT(count(caption, Vec3(0), 0.15f), 150) << "their outline";
+
         const Vec3 coin = image.at(widgetRect("Coin").center());
         EXPECT_GT(std::min(coin.x, coin.y), coin.z + 0.3f) << "a gold coin";
 

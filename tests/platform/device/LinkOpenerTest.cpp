@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/device/ToastService.h"
 #include "support/World.h"
 
 namespace cardgame::testing {
@@ -60,6 +61,62 @@ TEST(LinkOpener, TheClientPassesTheLinkAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(std::filesystem::exists(trap));
     EXPECT_EQ(links.opened().size(), 2u);
     EXPECT_TRUE(world->log().contains("only http and https links are opened"));
+}
+
+// A player who presses a link button and gets no browser is told so, whatever stood in the way; an
+// opener that did its work leaves no toast.
+TEST(LinkOpener, ALinkThatCannotBeOpenedIsToldInAToast) {
+    struct Case {
+        std::vector<std::string> launcher;
+        std::string url;
+        std::string toast;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {{"cardgame-no-such-opener"},
+         "https://example.com",
+         "cardgame-no-such-opener is not installed (it comes with xdg-utils)"},
+        // What the opener prints on its way (every browser it did not find) stays out of the game's output.
+        {{"/bin/sh", "-c", "echo noise; echo noise >&2; exit 3", "opener"},
+         "https://example.com",
+         "no web browser took it"},
+        {{"/bin/sh", "-c", "exit 0", "opener"}, "https://example.com", ""},
+        {{"/bin/sh", "-c", "exit 0", "opener"}, "mailto:someone@example.com", "it is not a web address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.launcher.front() + " " + c.url);
+        RuntimeOptions options;
+        options.headless = false;
+        World world(options);
+        LinkOpener& links = world->service<LinkOpener>();
+        links.setLauncher(c.launcher);
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        links.open(c.url);
+        links.waitForLaunched();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout().find("noise"), std::string::npos);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr().find("noise"), std::string::npos);
+        const auto& shown = world->service<ToastService>().shown();
+        if (c.toast.empty()) {
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, std::string(LinkOpener::kCannotOpen) + ": " + c.toast + ".");
+    }
+}
+
+// The client polls once a frame: an opener still running is neither waited for nor told of.
+TEST(LinkOpener, PollingLeavesARunningOpenerAlone) {
+    RuntimeOptions options;
+    options.headless = false;
+    World world(options);
+    LinkOpener& links = world->service<LinkOpener>();
+    links.setLauncher({"/bin/sh", "-c", "sleep 0.3; exit 4", "opener"});
+    links.open("https://example.com");
+    links.poll();
+    EXPECT_TRUE(world->service<ToastService>().shown().empty());
+    links.waitForLaunched();
+    EXPECT_EQ(world->service<ToastService>().shown().size(), 1u);
 }
 
 }  // namespace
