@@ -50,32 +50,33 @@ void main() {
 )";
 
 // The silhouettes of outlined meshes: each pixel keeps the outline's colour (8 bits a channel in one
-// integer) and width.
+// integer) and width (at least 1; 0 is no silhouette).
 const char* kMaskFragment = R"(#version 330 core
 uniform uint uPackedColour;
 uniform uint uWidth;
-out uvec4 outMask;
-void main() { outMask = uvec4(uPackedColour, 0u, uWidth, 1u); }
+out uvec2 outMask;
+void main() { outMask = uvec2(uPackedColour, uWidth); }
 )";
 
-// Rows: the nearest silhouette pixel left or right within that pixel's outline width.
+// Rows: the nearest silhouette pixel left or right within that pixel's outline width, kept as its
+// colour and (distance << 8 | width); 0 when there is none.
 const char* kSpreadFragment = R"(#version 330 core
 uniform usampler2D uMask;
 uniform ivec2 uOrigin;
 uniform int uRadius;
-out uvec4 outSpread;
+out uvec2 outSpread;
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy) - uOrigin;
     ivec2 size = textureSize(uMask, 0);
-    uvec4 best = uvec4(0u);
+    uvec2 best = uvec2(0u);
     int bestDx = 1000;
     for (int dx = -uRadius; dx <= uRadius; ++dx) {
         int x = p.x + dx;
         if (x < 0 || x >= size.x) continue;
-        uvec4 m = texelFetch(uMask, ivec2(x, p.y), 0);
-        if (m.a != 0u && abs(dx) <= int(m.b) && abs(dx) < bestDx) {
+        uvec2 m = texelFetch(uMask, ivec2(x, p.y), 0).rg;
+        if (m.g != 0u && abs(dx) <= int(m.g) && abs(dx) < bestDx) {
             bestDx = abs(dx);
-            best = uvec4(m.r, uint(abs(dx)), m.b, 1u);
+            best = uvec2(m.r, (uint(abs(dx)) << 8) | m.g);
         }
     }
     outSpread = best;
@@ -92,7 +93,7 @@ uniform int uRadius;
 out vec4 outColour;
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy) - uOrigin;
-    if (texelFetch(uMask, p, 0).a != 0u) discard;
+    if (texelFetch(uMask, p, 0).g != 0u) discard;
     int height = textureSize(uSpread, 0).y;
     float bestDistance = 1e9;
     uint colour = 0u;
@@ -100,13 +101,14 @@ void main() {
     for (int dy = -uRadius; dy <= uRadius; ++dy) {
         int y = p.y + dy;
         if (y < 0 || y >= height) continue;
-        uvec4 s = texelFetch(uSpread, ivec2(p.x, y), 0);
-        if (s.a == 0u) continue;
-        float d = length(vec2(float(s.g), float(dy)));
-        if (d <= float(s.b) && d < bestDistance) {
+        uvec2 s = texelFetch(uSpread, ivec2(p.x, y), 0).rg;
+        if (s.g == 0u) continue;
+        float w = float(s.g & 255u);
+        float d = length(vec2(float(s.g >> 8), float(dy)));
+        if (d <= w && d < bestDistance) {
             bestDistance = d;
             colour = s.r;
-            width = float(s.b);
+            width = w;
         }
     }
     if (bestDistance > 1e8) discard;
@@ -376,8 +378,7 @@ void SceneRenderer::ensureOutlineTargets(int width, int height) {
         if (!texture) glGenTextures(1, &texture);
         if (!fbo) glGenFramebuffers(1, &fbo);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32UI, width, height, 0, GL_RGBA_INTEGER, GL_UNSIGNED_INT,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG32UI, width, height, 0, GL_RG_INTEGER, GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
