@@ -142,6 +142,8 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: room.floorSurface.texture: must not be empty"},
         {[](Json& s, Json&) { s[Pointer("/room/street/surface/tileSize")] = -1; },
          "store.json: room.street.surface.tileSize: -1 is outside the range from 0 to 20"},
+        {[](Json& s, Json&) { s[Pointer("/room/street/houses/height")] = 0; },
+         "store.json: room.street.houses.height: 0 is outside the range from 1 to 50"},
         {[](Json& s, Json&) { s[Pointer("/room/ceiling")].erase("surface"); },
          "store.json: room.ceiling.surface: is missing"},
         {[](Json& s, Json&) { s[Pointer("/room/lamps/columns")] = 0; },

@@ -143,8 +143,18 @@ RoomContent readRoomContent(const ContentNode& room) {
     c.borderHeight = border.real("height", 0.02f, 0.5f);
     c.borderColour = border.colour("colour");
     const ContentNode street = room.object("street");
-    street.allow({"depth", "overhang", "colour", "surface"});
+    street.allow({"depth", "overhang", "colour", "surface", "road", "houses"});
     c.streetSurface = readSurface(street.object("surface"));
+    const ContentNode road = street.object("road");
+    road.allow({"width", "colour", "surface"});
+    c.roadWidth = road.real("width", 1, 50);
+    c.roadColour = road.colour("colour");
+    c.roadSurface = readSurface(road.object("surface"));
+    const ContentNode houses = street.object("houses");
+    houses.allow({"height", "colour", "surface"});
+    c.housesHeight = houses.real("height", 1, 50);
+    c.housesColour = houses.colour("colour");
+    c.housesSurface = readSurface(houses.object("surface"));
     c.streetDepth = street.real("depth", 1, 100);
     c.streetOverhang = street.real("overhang", 0, 100);
     c.streetColour = street.colour("colour");
@@ -242,6 +252,13 @@ void buildRoom(StoreContext& store) {
               {w + 2 * room.streetOverhang, kSlab, room.streetDepth}, room.streetColour, room.streetSurface);
     street.gameObject().addComponent<BoxCollider>();
     street.gameObject().addComponent<NavSurface>();
+
+    // No colliders across the street: the aim out of the door reaches nothing.
+    const float across = w + 2 * room.streetOverhang + 2 * room.roadWidth, roadZ = d / 2 + room.streetDepth;
+    block(runtime, shop, "Road", {0, kStreetCentre - 0.1f, roadZ + room.roadWidth / 2},
+          {across, kSlab, room.roadWidth}, room.roadColour, room.roadSurface);
+    block(runtime, shop, "Houses", {0, room.housesHeight / 2 - 0.2f, roadZ + room.roadWidth + 0.5f},
+          {across, room.housesHeight, 1}, room.housesColour, room.housesSurface);
 
     // The ceiling, open to nothing: the aim through the door still reaches the sky.
     block(runtime, shop, "Ceiling", {0, h + kSlab / 2, 0}, {w + t, kSlab, d + t}, room.ceilingColour,

@@ -35,6 +35,14 @@ struct RoomContent {
     Vec4 streetColour{1, 1, 1, 1};
     Vec3 lightAngles{50, -30, 0};  // the directional light's Euler angles, degrees
     SurfaceLook floorSurface, wallSurface, borderSurface, streetSurface;
+    // Across the street from the shop: a road `roadWidth` metres wide past the pavement, and a row of
+    // houses `housesHeight` tall beyond it, both only to look at.
+    float roadWidth = 8;
+    Vec4 roadColour{1, 1, 1, 1};
+    SurfaceLook roadSurface;
+    float housesHeight = 6;
+    Vec4 housesColour{1, 1, 1, 1};
+    SurfaceLook housesSurface;
     Vec4 ceilingColour{1, 1, 1, 1};
     SurfaceLook ceilingSurface;
     // The ceiling's lamps, a grid of `lampColumns` by `lampRows` spread evenly over the room: a point
