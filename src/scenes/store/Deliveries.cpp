@@ -87,7 +87,8 @@ GameObject& buildBoxTemplate(StoreContext& store, ProductData& record, int units
         GameObject& print = runtime.createObject("Print", &carton);
         print.transform().setLocalPosition({0, size.y * 0.55f, side * (size.z / 2 + 0.002f)});
         print.transform().setLocalScale({size.x * 0.6f, size.y * 0.6f, 0.003f});
-        print.addComponent<MeshRenderer>(MeshShape::Box).texture = "pack box " + record.Product_Img;
+        print.addComponent<MeshRenderer>(MeshShape::Box).texture =
+            store.content.catalogue.unit.boxTexture + " " + record.Product_Img;
     }
     // Two flaps on the side top edges; open, they splay out to the sides and leave the view ahead clear.
     const auto flap = [&](const char* name, float side) {
