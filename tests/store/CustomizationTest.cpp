@@ -14,7 +14,8 @@ TEST(Customization, TheWallAndFloorButtonsStepThroughTheRoomsLooks) {
     StoreWorld w;
     Customization& looks = *w.at("Store").getComponent<Customization>();
     ASSERT_GE(looks.WallCol.size(), 2u);
-    ASSERT_EQ(looks.wallMat.size(), 6u);  // every wall piece, the lintel too
+    // Every wall piece: the lintel, and the front wall's piers and the wall under and over its windows.
+    ASSERT_EQ(looks.wallMat.size(), 12u);
     Button& wall = *w.detect().WallBtn->getComponent<Button>();
     Button& floor = *w.detect().FloorBtn->getComponent<Button>();
     w.detect().WallBtn->setActive(true);
@@ -26,7 +27,7 @@ TEST(Customization, TheWallAndFloorButtonsStepThroughTheRoomsLooks) {
         for (const auto& skirting : looks.WallBorderMat) EXPECT_EQ(skirting->colour, looks.BorderCol[i]);
     }
     const MeshRenderer& ground = *looks.FloorMat.front();
-    EXPECT_EQ(ground.texture, "");
+    EXPECT_FALSE(ground.texture.empty());  // the shipped floor has a pattern before any press
     ASSERT_TRUE(floor.click());
     EXPECT_EQ(ground.texture, looks.FloorTex[0]);
     ASSERT_TRUE(floor.click());

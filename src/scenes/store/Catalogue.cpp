@@ -56,9 +56,12 @@ CatalogueContent readCatalogueContent(const ContentNode& catalogue) {
     catalogue.allow({"unit", "products"});
     CatalogueContent c;
     const ContentNode unit = catalogue.object("unit");
-    unit.allow({"size", "colour"});
+    unit.allow({"size", "colour", "boxTexture", "gloss", "packGloss"});
     c.unit.size = unit.vec3("size", 0.02f, 1);
     c.unit.colour = unit.colour("colour");
+    c.unit.boxTexture = unit["boxTexture"].asNonEmptyText();
+    c.unit.gloss = unit.real("gloss", 0, 1);
+    c.unit.packGloss = unit.real("packGloss", 0, 1);
     // The rewarded box draws from identifiers 1 to 10, so they all exist.
     const std::vector<ContentNode> products = catalogue.list("products", Catalogue::kLastBoxed + 1, 100);
     std::set<std::string> names;

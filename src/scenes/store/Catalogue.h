@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/ContentReader.h"
@@ -14,11 +15,15 @@ namespace cardgame {
 //    "licence": false, "perBox": 8, "picture": "pack Ember"}
 // A shelf has no "perBox". The picture is painted from its name, and is both the price panel's picture
 // and the pack picture of the product. The profit starts as price minus cost.
-// "unit": how one unit of a card product looks: a display box of `size` (metres) in `colour` with
-// its pack picture on the front, the face a shelf shows to the aisle.
+// "unit": how one unit of a card product looks: a display box of `size` (metres) in `colour`, printed
+// with `boxTexture` and the product's picture (each product its own print), with its foil pack picture
+// on the front, the face a shelf shows to the aisle; `packGloss` is the foil's shine.
 struct ProductLook {
     Vec3 size{0.2f, 0.15f, 0.17f};
     Vec4 colour{1, 1, 1, 1};
+    std::string boxTexture = "pack box";
+    float gloss = 0;
+    float packGloss = 0;
 };
 
 struct CatalogueContent {

@@ -81,6 +81,15 @@ GameObject& buildBoxTemplate(StoreContext& store, ProductData& record, int units
     wall("Back", {0, size.y / 2, -size.z / 2 + kWall / 2}, {size.x, size.y, kWall}, carton, 1);
     wall("Left", {-size.x / 2 + kWall / 2, size.y / 2, 0}, {kWall, size.y, size.z}, carton, 0.95f);
     wall("Right", {size.x / 2 - kWall / 2, size.y / 2, 0}, {kWall, size.y, size.z}, carton, 0.95f);
+    // The maker's print on the front and back: the product's pack picture, on labels a hair proud of
+    // the carton, so a carried box shows it too.
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& print = runtime.createObject("Print", &carton);
+        print.transform().setLocalPosition({0, size.y * 0.55f, side * (size.z / 2 + 0.002f)});
+        print.transform().setLocalScale({size.x * 0.6f, size.y * 0.6f, 0.003f});
+        print.addComponent<MeshRenderer>(MeshShape::Box).texture =
+            store.content.catalogue.unit.boxTexture + " " + record.Product_Img;
+    }
     // Two flaps on the side top edges; open, they splay out to the sides and leave the view ahead clear.
     const auto flap = [&](const char* name, float side) {
         GameObject& hinge = runtime.createObject(name, &box);

@@ -12,7 +12,9 @@ GameObject& makeProduct(Runtime& runtime, GameObject& parent, ProductData& recor
     GameObject& unit = runtime.createObject(record.ProductName, &parent);
     unit.setTag(DetectCollision::kItemBox);
     unit.transform().setLocalScale(look.size);
-    unit.addComponent<MeshRenderer>(MeshShape::Box, look.colour);
+    MeshRenderer& box = unit.addComponent<MeshRenderer>(MeshShape::Box, look.colour);
+    box.texture = look.boxTexture + " " + record.Product_Img;
+    box.gloss = look.gloss;
     unit.addComponent<BoxCollider>();
     Outline& outline = unit.addComponent<Outline>();
     outline.setEnabled(false);
@@ -26,6 +28,7 @@ GameObject& makeProduct(Runtime& runtime, GameObject& parent, ProductData& recor
     face.transform().setLocalScale({0.8f, 0.9f, 0.02f});
     MeshRenderer& picture = face.addComponent<MeshRenderer>(MeshShape::Box);
     picture.texture = record.Product_Img;
+    picture.gloss = look.packGloss;
     return unit;
 }
 
