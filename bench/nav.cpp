@@ -29,6 +29,23 @@ Vec3 shelfPlace(int i) {
 }
 constexpr Vec3 kShelfHalf(1.0f, 1.0f, 0.3f);
 
+// Random points on the store's floor, the same for every run.
+struct FloorPoints {
+    std::mt19937 rng{7};
+    std::uniform_real_distribution<float> x{0.5f, kWidth - 0.5f}, z{0.5f, kDepth - 0.5f};
+    Vec3 next() { return {x(rng), 0, z(rng)}; }
+};
+
+std::vector<Ref<NavAgent>> addWalkers(Runtime& runtime, int count, FloorPoints& points) {
+    std::vector<Ref<NavAgent>> walkers;
+    for (int i = 0; i < count; ++i) {
+        GameObject& o = runtime.createObject("Walker");
+        o.transform().setPosition(points.next());
+        walkers.emplace_back(o.addComponent<NavAgent>());
+    }
+    return walkers;
+}
+
 NavMeshBuilder storeRoom(bool withShelves = true, int tileCells = NavBuildSettings{}.tileCells) {
     NavMeshBuilder b({.tileCells = tileCells});
     b.addWalkableBox({{kWidth / 2, -0.1f, kDepth / 2}, {kWidth / 2, 0.1f, kDepth / 2}});
@@ -152,18 +169,12 @@ void NavAgentsFrame(benchmark::State& state) {
             shelf.transform().setPosition({3.0f + col * 3.4f, 1.0f, 3.0f + row * 3.5f});
             shelf.addComponent<NavObstacle>(Vec3(2, 2, 0.6f));
         }
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> x(0.5f, kWidth - 0.5f), z(0.5f, kDepth - 0.5f);
-    std::vector<Ref<NavAgent>> walkers;
-    for (int i = 0; i < agents; ++i) {
-        GameObject& o = runtime.createObject("Walker");
-        o.transform().setPosition({x(rng), 0, z(rng)});
-        walkers.emplace_back(o.addComponent<NavAgent>());
-    }
+    FloorPoints points;
+    const std::vector<Ref<NavAgent>> walkers = addWalkers(runtime, agents, points);
     runtime.service<Navigation>().rebuild();
     auto step = [&] {
         for (const Ref<NavAgent>& w : walkers)
-            if (w->remainingDistance() == 0) w->setDestination({x(rng), 0, z(rng)});
+            if (w->remainingDistance() == 0) w->setDestination(points.next());
         runtime.frame();
     };
     for (int i = 0; i < 120; ++i) step();
@@ -189,19 +200,13 @@ void NavShelfPlacedFrame(benchmark::State& state) {
         shelf.addComponent<NavObstacle>(Vec3(2, 2, 0.6f));
         shelves.emplace_back(shelf);
     }
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> x(0.5f, kWidth - 0.5f), z(0.5f, kDepth - 0.5f);
-    std::vector<Ref<NavAgent>> walkers;
-    for (int i = 0; i < agents; ++i) {
-        GameObject& o = runtime.createObject("Walker");
-        o.transform().setPosition({x(rng), 0, z(rng)});
-        walkers.emplace_back(o.addComponent<NavAgent>());
-    }
+    FloorPoints points;
+    const std::vector<Ref<NavAgent>> walkers = addWalkers(runtime, agents, points);
     Navigation& nav = runtime.service<Navigation>();
     nav.rebuild();
     auto frame = [&] {
         for (const Ref<NavAgent>& w : walkers)
-            if (w->remainingDistance() == 0) w->setDestination({x(rng), 0, z(rng)});
+            if (w->remainingDistance() == 0) w->setDestination(points.next());
         const auto start = std::chrono::steady_clock::now();
         runtime.frame();
         return secondsSince(start);

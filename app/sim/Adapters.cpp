@@ -198,6 +198,17 @@ void pressDownOn(Runtime& runtime, const Selectable& control) {
                       (pressed ? pressed->gameObject().path() : std::string("nothing")) + ")");
 }
 
+// A player's tap at the centre of a usable control on top, played up to the press going down on it;
+// the release is still queued. Returns the tapped point.
+Vec2 tapDownOn(Runtime& runtime, const Selectable& control, const std::string& verb) {
+    requireUsable(control, verb);
+    const Vec2 point = centreOnScreen(runtime, control.gameObject());
+    requireOnTop(runtime, control, point);
+    runtime.service<Input>().tap(point);
+    pressDownOn(runtime, control);
+    return point;
+}
+
 size_t characterCount(const std::string& text) {
     size_t n = 0;
     for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -260,12 +271,8 @@ int adFailuresLeft(Runtime& runtime) {
 
 void press(Runtime& runtime, GameObject& object) {
     Button& button = control<Button>(object, "a button");
-    requireUsable(button, "press");
-    const Vec2 point = centreOnScreen(runtime, object);
-    requireOnTop(runtime, button, point);
+    const Vec2 point = tapDownOn(runtime, button, "press");
     Input& input = runtime.service<Input>();
-    input.tap(point);
-    pressDownOn(runtime, button);
     // The click comes with the release, and only if the button is still usable and on top.
     requireUsable(button, "press");
     requireOnTop(runtime, button, point);
@@ -303,12 +310,8 @@ std::optional<ShownText> textOf(GameObject& object) {
 
 void typeInto(Runtime& runtime, GameObject& object, const std::string& text) {
     InputField& field = control<InputField>(object, "an input field");
-    requireUsable(field, "type into");
-    const Vec2 point = centreOnScreen(runtime, object);
-    requireOnTop(runtime, field, point);
+    tapDownOn(runtime, field, "type into");
     Input& input = runtime.service<Input>();
-    input.tap(point);
-    pressDownOn(runtime, field);
     if (!field.isFocused()) throw Failure("the press on " + object.path() + " did not start editing it");
     // There is no caret to move: the text goes one Backspace at a time from its end.
     for (size_t i = characterCount(field.text()); i > 0; --i) {
