@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/core/Assets.h"
+#include "platform/core/FileKind.h"
 
 namespace cardgame {
 
@@ -215,6 +216,9 @@ std::string ContentNode::found() const {
 // ---- files ----
 
 ContentNode ContentReader::load(const std::filesystem::path& file) {
+    // Opening a FIFO (or a device) to read it would wait for a writer, for ever if none comes.
+    if (const auto kind = nonRegularKind(file))
+        throw ContentError(file.string(), "file", "is " + *kind + ", not a regular file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(file.string(), "file", "cannot be opened");
     std::ostringstream text;

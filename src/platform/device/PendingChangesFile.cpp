@@ -8,7 +8,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/device/FileKind.h"
+#include "platform/core/FileKind.h"
 
 namespace cardgame {
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <thread>
 
-#include "platform/device/FileKind.h"
+#include "platform/core/FileKind.h"
 #include "platform/device/MoveAside.h"
 #include "platform/device/WalCheckpointer.h"
 

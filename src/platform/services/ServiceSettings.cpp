@@ -7,7 +7,6 @@
 #include "platform/core/Assets.h"
 #include "platform/core/ContentReader.h"
 #include "platform/device/DataDirectory.h"
-#include "platform/device/FileKind.h"
 #include "platform/scene/Runtime.h"
 
 namespace cardgame {
@@ -53,12 +52,6 @@ void readNumber(const ContentNode& section, const char* key, double& into, doubl
     if (section.has(key)) into = section.number(key, min, max);
 }
 
-// Opening a FIFO (or a device) to read it would wait for a writer, for ever if none comes.
-void refuseIfNotAFile(const std::filesystem::path& path) {
-    if (const auto kind = nonRegularKind(path))
-        throw ContentError(path.string(), "file", "is " + *kind + ", not a regular file");
-}
-
 }  // namespace
 
 ServiceSettings::ServiceSettings(Runtime& runtime) {
@@ -86,7 +79,6 @@ bool ServiceSettings::isSdkKey(const std::string& key) {
 
 void ServiceSettings::applyFile(const std::filesystem::path& path, bool optional) {
     if (optional && !std::filesystem::exists(path)) return;
-    refuseIfNotAFile(path);
     apply(ContentReader::load(path));
 }
 

@@ -1,4 +1,4 @@
-#include "platform/device/FileKind.h"
+#include "platform/core/FileKind.h"
 
 namespace cardgame {
 
