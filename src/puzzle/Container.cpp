@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/TweenEngine.h"
 #include "puzzle/GameManager_Nuts.h"
+#include "puzzle/MoveUndo.h"
 #include "puzzle/Nut.h"
 #include "puzzle/Player.h"
 
@@ -59,6 +60,7 @@ void Container::describe(TypeBuilder<Container>& t) {
     t.field("woodCube", &Container::woodCube);
     t.field("correct", &Container::correct);
     t.field("wrong", &Container::wrong);
+    t.field("undo", &Container::undo);
     t.field("confettiSound", [](const Container& c) { return c.confettiSound.name; });
     t.field("travelling", [](const Container& c) { return c.travelling_; });
     t.operation("EnableCorrect", &Container::EnableCorrect);
@@ -240,6 +242,8 @@ void Container::reject(Container& source, const Ref<GameObject>& piece) {
 }
 
 void Container::accept(Container& source, const Ref<GameObject>& piece) {
+    if (!undo) undo = runtime().findObjectOfType<MoveUndo>();
+    if (undo && player) undo->Record(Ref<GameObject>(&player->gameObject()));
     EnableCorrect();
     --source.stackNumber;
     piece->transform().setParent(stack);

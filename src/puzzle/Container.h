@@ -8,6 +8,7 @@
 namespace cardgame {
 
 class GameManager_Nuts;
+class MoveUndo;
 class Nut;
 class Player;
 
@@ -36,6 +37,7 @@ class Container : public Component {
     Ref<GameObject> correct;
     Ref<GameObject> wrong;
     AudioClip confettiSound;
+    Ref<MoveUndo> undo;  // the undo button's history, when the scene has one
 
     static constexpr float kIndicatorTime = 0.5f;
 
@@ -56,6 +58,10 @@ class Container : public Component {
     // Pieces flying into or out of this stack whose place in it is not settled yet.
     int travelling() const { return travelling_; }
 
+    // Where a lifted piece hovers, and where the piece at `index` (from the bottom) sits.
+    Vec3 hoverPoint() const;
+    Vec3 slot(int index) const;
+
   private:
     Routine ChildMove();
     void putBack(const Ref<GameObject>& piece);
@@ -63,8 +69,6 @@ class Container : public Component {
     void accept(Container& source, const Ref<GameObject>& piece);
     void followerAtSourceHover(Ref<GameObject> follower, Ref<Container> destination, Ref<GameObject> last);
 
-    Vec3 hoverPoint() const;
-    Vec3 slot(int index) const;
     Ref<GameObject> pieceAt(int index) const;
     static Ref<Nut> nutOf(const Ref<GameObject>& piece);
     static Ref<Container> ofStack(const Ref<GameObject>& stack);

@@ -1,4 +1,6 @@
 #include "puzzle/GameManager_Nuts.h"
+#include "puzzle/MoveHint.h"
+#include "puzzle/MoveUndo.h"
 #include "scenes/puzzle/PuzzleParts.h"
 
 namespace cardgame {
@@ -25,6 +27,12 @@ void buildInGameHud(const PuzzleContext& scene) {
     GameManager_Nuts& manager = *scene.manager;
     GameObject& inGame = scene.ui.fill("InGameScr", *scene.canvas);
     scene.ui.button("HomeButton", inGame, c.home, manager, "Home").onClick.bind(manager, "PlayBtnSound");
+    MoveUndo& undo = manager.gameObject().addComponent<MoveUndo>();
+    undo.gameManager = Ref<GameManager_Nuts>(&manager);
+    scene.ui.button("UndoButton", inGame, c.undo, undo, "Undo").onClick.bind(manager, "PlayBtnSound");
+    MoveHint& hint = manager.gameObject().addComponent<MoveHint>();
+    hint.gameManager = Ref<GameManager_Nuts>(&manager);
+    scene.ui.button("HintButton", inGame, c.hint, hint, "ShowHint").onClick.bind(manager, "PlayBtnSound");
     scene.ui.button("RestartButton", inGame, c.restart, manager, "WatchVideoResetLevel");
     scene.ui.button("SkipButton", inGame, c.skip, manager, "SkipLevel").onClick.bind(manager, "PlayBtnSound");
     manager.Hand_Tutorial = buildHint(scene, inGame, "Hand_Tutorial", c.firstHint);

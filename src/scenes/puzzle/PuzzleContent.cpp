@@ -71,9 +71,11 @@ PuzzleContent::Confetti readConfetti(const ContentNode& node) {
 }
 
 PuzzleContent::InGame readInGame(const ContentNode& node) {
-    node.allow({"home", "restart", "skip", "hints", "wow"});
+    node.allow({"home", "undo", "hint", "restart", "skip", "hints", "wow"});
     PuzzleContent::InGame inGame;
     inGame.home = widget(node, "home");
+    inGame.undo = widget(node, "undo");
+    inGame.hint = widget(node, "hint");
     inGame.restart = widget(node, "restart");
     inGame.skip = widget(node, "skip");
     inGame.wow = widget(node, "wow");

@@ -47,7 +47,7 @@ struct PuzzleContent {
     WidgetSpec levelLabel;
 
     struct InGame {
-        WidgetSpec home, restart, skip, wow;
+        WidgetSpec home, undo, hint, restart, skip, wow;
         WidgetSpec hintBox, hintHand, hintLabel;
         std::string firstHint, secondHint;
     } inGame;
