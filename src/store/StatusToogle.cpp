@@ -38,10 +38,6 @@ void StatusToogle::start() {
     if (readSetting(runtime(), keys::StoreOpenStaus) == 1) turnTo(rotation, true, false);
 }
 
-void StatusToogle::onTap() {
-    ToogleObject();
-}
-
 // ---- operations ----
 
 void StatusToogle::ToogleObject() {

@@ -8,8 +8,8 @@ namespace cardgame {
 
 // The shop's open/closed sign. It turns between its closed and open rotations; the store counts as
 // open (`Toogle`) and the saved "StoreOpenStaus" changes only when a turn completes, so the customer
-// spawner starts and stops then. A tap on the sign's collider toggles it; a tap while the sign is
-// still turning is ignored, so one turn always finishes before the next starts.
+// spawner starts and stops then. A toggle while the sign is still turning is ignored, so one turn
+// always finishes before the next starts.
 class StatusToogle : public Component {
   public:
     bool Toogle = false;          // the store is open
@@ -26,7 +26,6 @@ class StatusToogle : public Component {
 
     void awake() override;
     void start() override;
-    void onTap() override;
 
     // Opens a closed store or closes an open one: the cue, the first-use tutorial step, the turn and,
     // when opening, the doors.

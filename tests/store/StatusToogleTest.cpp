@@ -85,18 +85,18 @@ TEST(StatusToogle, AShopLeftOpenTurnsItsSignOpenAgainAtLoad) {
     EXPECT_NEAR(closed.signYaw(), 0, 0.01f);
 }
 
-// A tap while the sign turns does nothing: the turn under way finishes, and the next tap after it
+// A toggle while the sign turns does nothing: the turn under way finishes, and the next one after it
 // turns the sign the other way.
-TEST(StatusToogle, ATapDuringTheTurnIsIgnored) {
+TEST(StatusToogle, AToggleDuringTheTurnIsIgnored) {
     SignWorld w;
-    w.sign->onTap();
+    w.sign->ToogleObject();
     w.world.run(kTurn / 2);
-    w.sign->onTap();
+    w.sign->ToogleObject();
     w.world.run(kTurn / 2 + 0.05);
     EXPECT_TRUE(w.sign->Toogle);
     EXPECT_FALSE(w.sign->turning());
     EXPECT_NEAR(w.signYaw(), 180, 0.01f);
-    w.sign->onTap();
+    w.sign->ToogleObject();
     w.world.run(kTurn + 0.05);
     EXPECT_FALSE(w.sign->Toogle);
     EXPECT_EQ(w.saved(), 0);

@@ -5,6 +5,7 @@
 #include "platform/ui/Text3D.h"
 #include "scenes/store/Highlight.h"
 #include "scenes/store/StoreContext.h"
+#include "store/AimButton.h"
 #include "store/StatusToogle.h"
 
 namespace cardgame {
@@ -30,7 +31,7 @@ void face(Runtime& runtime, GameObject& board, const std::string& name, const st
 
 SignContent readSignContent(const ContentNode& sign) {
     sign.allow({"at", "facing", "size", "colour", "closedText", "closedColour", "openText", "openColour",
-                "textSize", "openRotation", "closedRotation", "turnSeconds"});
+                "textSize", "openRotation", "closedRotation", "turnSeconds", "reach", "button"});
     SignContent c;
     c.at = sign.vec3("at", -100, 100);
     c.facing = sign.real("facing", -360, 360);
@@ -44,6 +45,8 @@ SignContent readSignContent(const ContentNode& sign) {
     c.openRotation = sign.vec3("openRotation", -360, 360);
     c.closedRotation = sign.vec3("closedRotation", -360, 360);
     c.turnSeconds = sign.real("turnSeconds", 0.05f, 10);
+    c.reach = sign.real("reach", 0.5f, 20);
+    c.button = readWidgetSpec(sign["button"]);
     return c;
 }
 
@@ -69,6 +72,12 @@ void buildSign(StoreContext& store) {
     status.rotation = c.openRotation;
     status.StartRotation = c.closedRotation;
     status.t = c.turnSeconds;
+
+    Button& button = store.ui.button("ShopStatusBtn", store.hud, c.button, status, "ToogleObject");
+    button.gameObject().setActive(false);
+    AimButton& aim = board.addComponent<AimButton>();
+    aim.button = button.gameObject();
+    aim.reach = c.reach;
 }
 
 }  // namespace cardgame

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/ContentReader.h"
+#include "scenes/WidgetSpec.h"
 
 namespace cardgame {
 
@@ -23,11 +23,14 @@ struct SignContent {
     Vec3 openRotation{0, 180, 0};
     Vec3 closedRotation{0, 0, 0};
     float turnSeconds = 0.6f;
+    float reach = 4;    // how near the aim must be for the sign's button to show
+    WidgetSpec button;  // ShopStatusBtn, on the HUD
 };
 
 SignContent readSignContent(const ContentNode& sign);
 
-// The sign (its StatusToogle, the collider a tap turns it through and the outline the aim lights).
+// The sign (its StatusToogle, its collider and the outline the aim lights) and ShopStatusBtn, shown
+// while the aim is on the sign, whose press toggles the shop.
 void buildSign(StoreContext& store);
 
 }  // namespace cardgame
