@@ -36,7 +36,7 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(content.clock.skyNight, "sky night");
     EXPECT_EQ(content.clock.sunriseToDay.keys.size(), 2u);
     EXPECT_EQ(content.sign.openText, "OPEN");
-    EXPECT_EQ(content.doors.openRotation, Vec3(0, -95, 0));
+    EXPECT_EQ(content.doors.openRotation, Vec3(0, -70, 0));
     EXPECT_EQ(content.ordering.deliveryPoints.size(), 2u);
     EXPECT_EQ(content.ordering.row["AddButton"].text, "Add");
 }
