@@ -27,8 +27,8 @@ bool AimButton::aimed() const {
     const Ref<Camera> camera = Camera::main(runtime());
     if (!camera || !detectCollision || !detectCollision->isdetect || detectCollision->ispikBox) return false;
     const Transform& eye = camera->transform();
-    const auto hit =
-        runtime().service<PhysicsWorld>().raycast(Ray{eye.position(), eye.forward()}, reach, TriggerHits::Ignore);
+    const auto hit = runtime().service<PhysicsWorld>().raycast(Ray{eye.position(), eye.forward()}, reach,
+                                                               TriggerHits::Ignore);
     return hit && &hit->gameObject() == &gameObject();
 }
 

@@ -57,7 +57,8 @@ void DoorToogle::OpenDoor() {
 void DoorToogle::swing(const Vec3& left, bool open) {
     TweenEngine& tweens = runtime().service<TweenEngine>();
     if (leftDoor) tweens.rotateLocalTo(leftDoor, left, t);
-    if (rightDoor) tweens.rotateLocalTo(rightDoor, -left, t).onComplete([this, open] { DoorOpen(runtime()) = open; });
+    if (rightDoor)
+        tweens.rotateLocalTo(rightDoor, -left, t).onComplete([this, open] { DoorOpen(runtime()) = open; });
 }
 
 }  // namespace cardgame

@@ -12,13 +12,13 @@ namespace cardgame {
 // always finishes before the next starts.
 class StatusToogle : public Component {
   public:
-    bool Toogle = false;          // the store is open
-    Ref<GameObject> Object;       // the sign that turns
-    Vec3 rotation{0};             // the sign's local rotation when open
-    Vec3 StartRotation{0};        // the sign's local rotation when closed
-    Vec3 Pos{0};                  // not used
-    Vec3 OrignalPos{0};           // the sign's position when MoveToPos last opened it
-    float t = 0.5f;               // seconds of one turn
+    bool Toogle = false;     // the store is open
+    Ref<GameObject> Object;  // the sign that turns
+    Vec3 rotation{0};        // the sign's local rotation when open
+    Vec3 StartRotation{0};   // the sign's local rotation when closed
+    Vec3 Pos{0};             // not used
+    Vec3 OrignalPos{0};      // the sign's position when MoveToPos last opened it
+    float t = 0.5f;          // seconds of one turn
 
     static void describe(TypeBuilder<StatusToogle>& t);
     // The live instance of this run, or null.

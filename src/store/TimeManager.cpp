@@ -66,11 +66,20 @@ void TimeManager::OnMinutesChange(int value) {
 
 void TimeManager::OnHoursChange(int value) {
     switch (value) {
-        case 6: transition(skyboxNight, skyboxSunrise, graddientNightToSunrise); break;
-        case 8: transition(skyboxSunrise, skyboxDay, graddientSunriseToDay); break;
-        case 18: transition(skyboxDay, skyboxSunset, graddientDayToSunset); break;
-        case 22: transition(skyboxSunset, skyboxNight, graddientSunsetToNight); break;
-        default: break;
+        case 6:
+            transition(skyboxNight, skyboxSunrise, graddientNightToSunrise);
+            break;
+        case 8:
+            transition(skyboxSunrise, skyboxDay, graddientSunriseToDay);
+            break;
+        case 18:
+            transition(skyboxDay, skyboxSunset, graddientDayToSunset);
+            break;
+        case 22:
+            transition(skyboxSunset, skyboxNight, graddientSunsetToNight);
+            break;
+        default:
+            break;
     }
 }
 

@@ -9,7 +9,8 @@
 namespace cardgame::testing {
 namespace {
 
-const Vec4 kNight{0.1f, 0.1f, 0.3f, 1}, kDawn{1, 0.6f, 0.4f, 1}, kNoon{1, 1, 1, 1}, kDusk{0.9f, 0.4f, 0.2f, 1};
+const Vec4 kNight{0.1f, 0.1f, 0.3f, 1}, kDawn{1, 0.6f, 0.4f, 1}, kNoon{1, 1, 1, 1},
+    kDusk{0.9f, 0.4f, 0.2f, 1};
 
 // A clock over a plain sky and a main light, with one colour pair per transition.
 struct ClockWorld {
@@ -71,8 +72,8 @@ TEST(TimeManager, EveryMinuteTurnsTheLightOneDegreeAboutTheVertical) {
     for (int i = 0; i < 60; ++i) w.clock.setMinutes(w.clock.Minutes() + 1);
     const Vec3 after = w.light.transform().forward();
     EXPECT_NEAR(after.y, before.y, 1e-4f);
-    const float turned = glm::degrees(std::acos(glm::dot(glm::normalize(Vec2(before.x, before.z)),
-                                                         glm::normalize(Vec2(after.x, after.z)))));
+    const float turned = glm::degrees(std::acos(
+        glm::dot(glm::normalize(Vec2(before.x, before.z)), glm::normalize(Vec2(after.x, after.z)))));
     EXPECT_NEAR(turned, 60, 0.05f);
     EXPECT_EQ(w.clock.Hours(), 6);
 }

@@ -51,7 +51,8 @@ void buildClock(StoreContext& store) {
     clock.graddientSunsetToNight = c.sunsetToNight;
     clock.globalLight = Light::main(runtime);
     if (clock.globalLight) clock.globalLight->setColour(c.sunsetToNight.evaluate(1));
-    if (const Ref<Sky> sky = Sky::current(runtime)) sky->setMaterial(SkyMaterial::blended(c.skyNight, c.skyNight, 0));
+    if (const Ref<Sky> sky = Sky::current(runtime))
+        sky->setMaterial(SkyMaterial::blended(c.skyNight, c.skyNight, 0));
 }
 
 }  // namespace cardgame

@@ -12,8 +12,9 @@ TEST(ColourGradient, BlendsBetweenNeighbouringKeysAndHoldsPastTheEnds) {
         Vec4 expected;
     };
     const Case cases[] = {
-        {-1, {0, 0, 0, 1}},    {0, {0, 0, 0, 1}},        {0.25f, {0, 0, 0, 1}},       {0.375f, {0.5f, 0, 0, 1}},
-        {0.5f, {1, 0, 0, 1}},  {0.75f, {1, 0.5f, 0.5f, 0.5f}}, {1, {1, 1, 1, 0}},     {2, {1, 1, 1, 0}},
+        {-1, {0, 0, 0, 1}},        {0, {0, 0, 0, 1}},    {0.25f, {0, 0, 0, 1}},
+        {0.375f, {0.5f, 0, 0, 1}}, {0.5f, {1, 0, 0, 1}}, {0.75f, {1, 0.5f, 0.5f, 0.5f}},
+        {1, {1, 1, 1, 0}},         {2, {1, 1, 1, 0}},
     };
     for (const Case& c : cases) {
         const Vec4 got = g.evaluate(c.at);
