@@ -2,7 +2,9 @@
 
 #include "scenes/store/Adverts.h"
 #include "scenes/store/CashFlyIn.h"
+#include "scenes/store/Clock.h"
 #include "scenes/store/Deliveries.h"
+#include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
 #include "scenes/store/Hud.h"
 #include "scenes/store/Interaction.h"
@@ -11,6 +13,7 @@
 #include "scenes/store/Player.h"
 #include "scenes/store/Room.h"
 #include "scenes/store/Shelves.h"
+#include "scenes/store/Sign.h"
 #include "scenes/store/StoreContext.h"
 
 namespace cardgame {
@@ -35,6 +38,9 @@ void buildStoreScene(Runtime& runtime) {
     buildOrdering(store);     // the order desk, its button and shop screen, the delivery points
     buildInteraction(store);  // crosshair, the aim's action buttons, the full-slot notice
     buildNameBoard(store);    // the name board over the door, its button and the name panel
+    buildClock(store);        // the clock that turns the sun and blends the sky through the day
+    buildDoors(store);        // the two doors in the door opening
+    buildSign(store);         // the open/closed sign in the shop window
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
     buildCashFlyIn(store);    // the cash and energy fly-in layer
 }

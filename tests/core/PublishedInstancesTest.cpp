@@ -10,6 +10,8 @@
 #include "puzzle/GuageMeter.h"
 #include "puzzle/coinReward.h"
 #include "store/DetectCollision.h"
+#include "store/DoorToogle.h"
+#include "store/StatusToogle.h"
 #include "support/World.h"
 
 namespace cardgame::testing {
@@ -36,6 +38,8 @@ TEST(PublishedInstances, EachManagerKeepsTheFirstOrTakesOver) {
         caseOf("GameManager_Nuts", true, &GameManager_Nuts::instance),
         caseOf("GuageMeter", true, &GuageMeter::instance),
         caseOf("DetectCollision", true, &DetectCollision::instance),
+        caseOf("StatusToogle", true, &StatusToogle::instance),
+        caseOf("DoorToogle", true, &DoorToogle::instance),
         caseOf("coinReward", false, &coinReward::instance),
         caseOf("AnimateCash", false, &AnimateCash::ins),
         caseOf("AnalyticsHandler", false, &AnalyticsHandler::instance),

@@ -33,6 +33,10 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(content.shelves.placed.size(), 5u);
     EXPECT_EQ(content.deliveries.opening, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(content.nameBoard.text, "Card Market");
+    EXPECT_EQ(content.clock.skyNight, "sky night");
+    EXPECT_EQ(content.clock.sunriseToDay.keys.size(), 2u);
+    EXPECT_EQ(content.sign.openText, "OPEN");
+    EXPECT_EQ(content.doors.openRotation, Vec3(0, -70, 0));
     EXPECT_EQ(content.ordering.deliveryPoints.size(), 2u);
     EXPECT_EQ(content.ordering.row["AddButton"].text, "Add");
 }
@@ -174,6 +178,12 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: interaction.buttons.ItemPikBtn: is missing"},
         {[](Json& s, Json&) { s[Pointer("/nameBoard/text")] = ""; },
          "store.json: nameBoard.text: must not be empty"},
+        {[](Json& s, Json&) { s[Pointer("/clock/light/dayToSunset")] = Json::array({Json::array({1, 1, 1})}); },
+         "store.json: clock.light.dayToSunset: must hold 2 to 8 items, found 1"},
+        {[](Json& s, Json&) { s[Pointer("/sign/at/2")] = 7.5; },
+         "store.json: sign.at: must lie in the shop: x from -10 to 10 and z from -7 to 7"},
+        {[](Json& s, Json&) { s[Pointer("/doors/turnSeconds")] = 0; },
+         "store.json: doors.turnSeconds: 0 is outside the range from 0.05 to 10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

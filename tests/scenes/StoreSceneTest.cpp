@@ -13,8 +13,11 @@
 #include "platform/core/Assets.h"
 #include "platform/core/ContentReader.h"
 #include "platform/nav/Navigation.h"
+#include "platform/render/Light.h"
+#include "platform/render/Sky.h"
 #include "platform/scene/Camera.h"
 #include "scenes/SceneCatalog.h"
+#include "store/TimeManager.h"
 #include "support/World.h"
 
 namespace cardgame::testing {
@@ -38,6 +41,24 @@ TEST(StoreScene, HasTheManagerWithTwentyNineDistinctCuesTheFlyInAndAMainCamera) 
     EXPECT_TRUE(fly->CashOb && fly->EnergyOb && fly->TargetPos && fly->TargetEnergy);
     EXPECT_TRUE(Camera::main(world.runtime()));
     EXPECT_EQ(manager->CashTxt->text, "$ 0.00");
+}
+
+// The clock drives the room's own sun and sky, which start as five o'clock shows them: at night.
+TEST(StoreScene, TheClockRunsOnTheRoomsSunAndSky) {
+    World world;
+    registerScenes(world.runtime());
+    world->loadSceneNow(2);
+    world.frames(1);
+    const auto clocks = world->findObjectsOfType<TimeManager>();
+    ASSERT_EQ(clocks.size(), 1u);
+    TimeManager& clock = *clocks[0];
+    const Ref<Sky> sky = Sky::current(world.runtime());
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(clock.globalLight, Light::main(world.runtime()));
+    EXPECT_EQ(sky->material().getTexture(SkyMaterial::kTexture1), clock.skyboxNight);
+    clock.setHours(6);
+    world.run(10.1);
+    EXPECT_EQ(sky->material().getTexture(SkyMaterial::kTexture1), clock.skyboxSunrise);
 }
 
 // Customers walk the floor and the street; shelves, counter, desk and bin stand in their way.

@@ -46,7 +46,8 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
     storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "deliveries",
-                     "ordering", "player", "hud", "adverts", "interaction", "nameBoard"});
+                     "ordering", "player", "hud", "adverts", "interaction", "nameBoard",
+                     "clock", "sign", "doors"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
     const ContentNode cues = storeFile.object("cues");
@@ -66,6 +67,10 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     content.adverts = readAdvertsContent(storeFile.object("adverts"));
     content.interaction = readInteractionContent(storeFile.object("interaction"));
     content.nameBoard = readNameBoardContent(storeFile.object("nameBoard"));
+    content.clock = readClockContent(storeFile.object("clock"));
+    content.sign = readSignContent(storeFile.object("sign"));
+    checkInside(storeFile["sign"]["at"], {content.sign.at.x, content.sign.at.z}, content.room);
+    content.doors = readDoorsContent(storeFile.object("doors"));
     return content;
 }
 

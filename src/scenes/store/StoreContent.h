@@ -3,7 +3,9 @@
 #include "scenes/SceneLinks.h"
 #include "scenes/store/Adverts.h"
 #include "scenes/store/Catalogue.h"
+#include "scenes/store/Clock.h"
 #include "scenes/store/Deliveries.h"
+#include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
 #include "scenes/store/Highlight.h"
 #include "scenes/store/Hud.h"
@@ -13,6 +15,7 @@
 #include "scenes/store/Player.h"
 #include "scenes/store/Room.h"
 #include "scenes/store/Shelves.h"
+#include "scenes/store/Sign.h"
 
 namespace cardgame {
 
@@ -34,6 +37,9 @@ struct StoreContent {
     AdvertsContent adverts;
     InteractionContent interaction;
     NameBoardContent nameBoard;
+    ClockContent clock;
+    SignContent sign;
+    DoorsContent doors;
 };
 
 inline constexpr const char* kStoreFile = "store.json";
