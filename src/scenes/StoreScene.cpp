@@ -9,6 +9,7 @@
 #include "scenes/store/NameBoard.h"
 #include "scenes/store/Ordering.h"
 #include "scenes/store/Player.h"
+#include "scenes/store/PricePanel.h"
 #include "scenes/store/Room.h"
 #include "scenes/store/Shelves.h"
 #include "scenes/store/StoreContext.h"
@@ -35,6 +36,7 @@ void buildStoreScene(Runtime& runtime) {
     buildOrdering(store);     // the order desk, its button and shop screen, the delivery points
     buildInteraction(store);  // crosshair, the aim's action buttons, the full-slot notice
     buildNameBoard(store);    // the name board over the door, its button and the name panel
+    buildPricePanel(store);   // the price panel, opened by the aim's price button
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
     buildCashFlyIn(store);    // the cash and energy fly-in layer
 }

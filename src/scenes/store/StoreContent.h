@@ -11,6 +11,7 @@
 #include "scenes/store/NameBoard.h"
 #include "scenes/store/Ordering.h"
 #include "scenes/store/Player.h"
+#include "scenes/store/PricePanel.h"
 #include "scenes/store/Room.h"
 #include "scenes/store/Shelves.h"
 
@@ -34,6 +35,7 @@ struct StoreContent {
     AdvertsContent adverts;
     InteractionContent interaction;
     NameBoardContent nameBoard;
+    PricePanelContent pricePanel;
 };
 
 inline constexpr const char* kStoreFile = "store.json";
