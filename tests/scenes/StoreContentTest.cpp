@@ -33,6 +33,7 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(content.shelves.placed.size(), 5u);
     EXPECT_EQ(content.deliveries.opening, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(content.nameBoard.text, "Card Market");
+    EXPECT_EQ(content.pricePanel.step, 1);
     EXPECT_EQ(content.ordering.deliveryPoints.size(), 2u);
     EXPECT_EQ(content.ordering.row["AddButton"].text, "Add");
 }
@@ -174,6 +175,10 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: interaction.buttons.ItemPikBtn: is missing"},
         {[](Json& s, Json&) { s[Pointer("/nameBoard/text")] = ""; },
          "store.json: nameBoard.text: must not be empty"},
+        {[](Json& s, Json&) { s[Pointer("/pricePanel/step")] = 0; },
+         "store.json: pricePanel.step: 0 is outside the range from 1 to 100"},
+        {[](Json& s, Json&) { s[Pointer("/pricePanel/panel/widgets")].erase("Handle"); },
+         "store.json: pricePanel.panel.widgets.Handle: is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
