@@ -84,7 +84,8 @@ class DetectCollision : public Component {
     Ref<Image> ProductImg;
     Ref<Text> ProductTitle, PriceTxt, CostTxt, ProfitTxt, MarketValueTxt;
     Ref<Slider> ValueSlider;
-    Ref<GameObject> ProfitVideoIcon;  // the rewarded-video mark beside the profit
+    // The rewarded-video mark beside the profit.
+    Ref<GameObject> ProfitVideoIcon;
     std::vector<Ref<GameObject>> clientPos;  // shopping points whose slots have held stock
     Ref<GameObject> PlayPanel;
     bool isPlayCards = false;
@@ -142,8 +143,8 @@ class DetectCollision : public Component {
     void ResetPikItem() { isItemPik = false; }
 
     // The price panel (PriceSetting.cpp), each a control's action.
-    static constexpr int kProfitVideoIcon = 5;     // the mark shows above this profit
-    static constexpr int kProfitVideoOffer = 6;    // closing offers a video from this profit
+    static constexpr int kProfitVideoIcon = 5;   // the mark shows above this profit
+    static constexpr int kProfitVideoOffer = 6;  // closing offers a video from this profit
     static constexpr double kToggleShopSeconds = 1;
     // The price button: opens the panel on the product aimed at, its slider at that product's price.
     void OpenPricePanel();

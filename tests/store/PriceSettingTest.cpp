@@ -6,6 +6,8 @@
 #include "core/SettingKeys.h"
 #include "platform/audio/AudioService.h"
 #include "platform/device/SavedSettings.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "store/DetectCollision.h"
 
 namespace cardgame::testing {
@@ -64,7 +66,29 @@ TEST(PriceSetting, ADragCommitsItsValueTruncatedToEveryLabelOfTheProduct) {
     EXPECT_EQ(from.PriceLableTxt->text, "$12");
     EXPECT_EQ(to.PriceLableTxt->text, "$12");
     EXPECT_EQ(w.slot(3, 2).PriceLableTxt->text, "$9");  // another product keeps its price
-    EXPECT_FALSE(w.d.SetValue);                          // released
+    EXPECT_FALSE(w.d.SetValue);                         // released
+}
+
+// The handle stands well above the thin track, so it is easy to grab: a press on it where the track
+// is not, dragged along, sets the price as a drag of the track does.
+TEST(PriceSetting, TheHandleIsGrabbedAboveTheTrackAndDraggedByThePointer) {
+    Pricing w;
+    w.open(3);
+    w.world.frames(1);
+    const UiRect track = w.slider().getComponent<RectTransform>()->screenRect();
+    const UiRect handle = w.slider().handleRect->screenRect();
+    ASSERT_GT(handle.height(), 2 * track.height());
+    const Vec2 grab{handle.center().x, (handle.max.y + track.max.y) / 2};
+    ASSERT_FALSE(track.contains(grab));
+    const Vec2 end = *w.slider().screenPointAt((12.5f - 3) / (16 - 3));
+    Input& input = w.runtime().service<Input>();
+    input.press(grab);
+    input.moveTo({end.x, grab.y}, 0.2);
+    input.release();
+    w.world.run(0.5);
+    EXPECT_EQ(w.record(3).Product_Price, 12);
+    EXPECT_EQ(w.slot(3, 3).PriceLableTxt->text, "$12");
+    EXPECT_FALSE(w.d.SetValue);
 }
 
 TEST(PriceSetting, ASliderChangeWhileNotPressedPlaysTheCueAndChangesNoPrice) {
@@ -84,8 +108,8 @@ TEST(PriceSetting, StepsStopAtTheSlidersBounds) {
         float dragTo, step;
         int price;
     };
-    for (const Case c : {Case{3, 16, 1, 16}, Case{3, 3, -1, 3}, Case{3, 10, 1, 11}, Case{2, 20, 1, 20},
-                         Case{2, 3, -1, 3}}) {
+    for (const Case c :
+         {Case{3, 16, 1, 16}, Case{3, 3, -1, 3}, Case{3, 10, 1, 11}, Case{2, 20, 1, 20}, Case{2, 3, -1, 3}}) {
         Pricing w;
         w.open(c.slot);
         const ProductData& p = w.record(w.d.priceId());
@@ -107,11 +131,10 @@ TEST(PriceSetting, ProfitColourVideoMarkAndTheOfferOnClosing) {
         Vec4 colour;
         bool iconBeforeClosing, video, iconAfterClosing;
     };
-    for (const Case c : {Case{true, 5, 10, kGreen, false, false, false},
-                         Case{true, 5, 11, kGreen, true, true, false},
-                         Case{false, 5, 11, kGreen, true, false, false},
-                         Case{true, 11, 4, kRed, true, false, true},
-                         Case{true, 5, 4, kRed, false, false, false}}) {
+    for (const Case c :
+         {Case{true, 5, 10, kGreen, false, false, false}, Case{true, 5, 11, kGreen, true, true, false},
+          Case{false, 5, 11, kGreen, true, false, false}, Case{true, 11, 4, kRed, true, false, true},
+          Case{true, 5, 4, kRed, false, false, false}}) {
         Pricing w(c.online);
         w.open(3);
         w.slider().dragTo(static_cast<float>(c.firstPrice));

@@ -32,8 +32,8 @@ void buildFigures(StoreContext& store, GameObject& box) {
     detect.ProfitVideoIcon = icon.gameObject();
 }
 
-// The track takes the presses; the fill grows from its left end and the handle, taller than the
-// track so it is easy to grab, sits at the value.
+// The fill grows from the track's left end and the handle sits at the value. The handle stands well
+// above and below the thin track and takes presses too, so a mouse grabs it easily.
 void buildSlider(StoreContext& store, GameObject& box) {
     const WidgetSet& w = store.content.pricePanel.panel.widgets;
     UiKit& ui = store.ui;
@@ -43,7 +43,6 @@ void buildSlider(StoreContext& store, GameObject& box) {
     Image& fill = ui.image("Fill", area, w["Fill"]);
     fill.raycastTarget = false;
     Image& handle = ui.image("Handle", area, w["Handle"]);
-    handle.raycastTarget = false;
     const Vec2 trackSize = w["ValueSlider"].size;
     RectTransform& fillRect = *fill.getComponent<RectTransform>();
     fillRect.pivot = Vec2(0.5f);
@@ -85,10 +84,11 @@ PricePanelContent readPricePanelContent(const ContentNode& panel) {
     panel.allow({"step", "panel"});
     PricePanelContent c;
     c.step = panel.integer("step", 1, 100);
-    c.panel = PanelSpec::read(panel.object("panel"), {"Box", "ProductTitle", "ProductImg", "CostLabel", "CostTxt", "MarketLabel",
-                                 "MarketValueTxt", "PriceLabel", "PriceTxt", "ProfitLabel", "ProfitTxt",
-                                 "ProfitVideoIcon", "VideoLabel", "ValueSlider", "Fill", "Handle",
-                                 "MinusBtn", "PlusBtn", "ConfirmBtn", "CloseBtn"});
+    c.panel = PanelSpec::read(panel.object("panel"),
+                              {"Box",         "ProductTitle",    "ProductImg", "CostLabel",   "CostTxt",
+                               "MarketLabel", "MarketValueTxt",  "PriceLabel", "PriceTxt",    "ProfitLabel",
+                               "ProfitTxt",   "ProfitVideoIcon", "VideoLabel", "ValueSlider", "Fill",
+                               "Handle",      "MinusBtn",        "PlusBtn",    "ConfirmBtn",  "CloseBtn"});
     return c;
 }
 
