@@ -11,6 +11,7 @@
 #include "scenes/store/NameBoard.h"
 #include "scenes/store/Ordering.h"
 #include "scenes/store/Player.h"
+#include "scenes/store/PricePanel.h"
 #include "scenes/store/Room.h"
 #include "scenes/store/Shelves.h"
 #include "scenes/store/Sign.h"
@@ -41,6 +42,7 @@ void buildStoreScene(Runtime& runtime) {
     buildClock(store);        // the clock that turns the sun and blends the sky through the day
     buildDoors(store);        // the two doors in the door opening
     buildSign(store);         // the open/closed sign in the shop window
+    buildPricePanel(store);   // the price panel, opened by the aim's price button
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
     buildCashFlyIn(store);    // the cash and energy fly-in layer
 }

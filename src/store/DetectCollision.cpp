@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/Ads_Manager.h"
 #include "core/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/device/SavedSettings.h"
@@ -117,6 +118,7 @@ void DetectCollision::describe(TypeBuilder<DetectCollision>& t) {
     t.operation("UpdateStoreTitle", &DetectCollision::UpdateStoreTitle);
     t.operation("IsPointerOverUIObject", &DetectCollision::IsPointerOverUIObject);
     t.operation("SetUpSelfCollider", &DetectCollision::SetUpSelfCollider);
+    describePriceSetting(t);
 }
 
 Ref<DetectCollision> DetectCollision::instance(Runtime& runtime) {
@@ -128,6 +130,7 @@ void DetectCollision::awake() {
 }
 
 void DetectCollision::start() {
+    mediation = Ads_Manager::instance(runtime());
     gameManager = GameManager::instance(runtime());
     cam = Camera::main(runtime());
     isdetect = true;
@@ -417,17 +420,19 @@ void DetectCollision::resetShelfPikImg(bool released, bool onSlot) {
     show(ShekfPikImg->transform().parent(), false);
 }
 
-// The label's slot is the first child of the label's parent.
+// The label's slot is the first child of the label's parent. The product being priced stays while
+// the panel is open, so a step or drag never lands on a product the panel does not show.
 void DetectCollision::aimPriceLable(GameObject* label) {
     if (!label) {
         show(SetPriceBtn, false);
         return;
     }
+    if (pricePanelOpen()) return;
     const Ref<GameObject> owner = label->transform().parent();
     if (owner && owner->transform().childCount() > 0)
         if (const Ref<Placement> slot = owner->transform().child(0)->getComponent<Placement>())
             setPriceId = slot->product_ID;
-    if (!SetPricePanel || !SetPricePanel->activeInHierarchy()) show(SetPriceBtn, true);
+    show(SetPriceBtn, true);
 }
 
 void DetectCollision::aimItemBox(GameObject* product) {

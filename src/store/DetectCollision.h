@@ -11,6 +11,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
@@ -18,6 +19,7 @@
 
 namespace cardgame {
 
+class Ads_Manager;
 class CardBoardBox;
 class GameManager;
 class Placement;
@@ -77,6 +79,13 @@ class DetectCollision : public Component {
     float t = 0;
     std::vector<ProductData*> ProductsDetails;  // the run's records, by product identifier
     Ref<GameObject> SetPriceBtn, SetPricePanel;
+    // The price panel's widgets (PriceSetting.cpp). The slider commits a price only while pressed.
+    bool SetValue = false;
+    Ref<Image> ProductImg;
+    Ref<Text> ProductTitle, PriceTxt, CostTxt, ProfitTxt, MarketValueTxt;
+    Ref<Slider> ValueSlider;
+    // The rewarded-video mark beside the profit.
+    Ref<GameObject> ProfitVideoIcon;
     std::vector<Ref<GameObject>> clientPos;  // shopping points whose slots have held stock
     Ref<GameObject> PlayPanel;
     bool isPlayCards = false;
@@ -100,6 +109,7 @@ class DetectCollision : public Component {
     Ref<GameObject> VideoBox;  // the latest rewarded box
 
     static void describe(TypeBuilder<DetectCollision>& t);
+    static void describePriceSetting(TypeBuilder<DetectCollision>& t);
     // The live instance of this run, or null.
     static Ref<DetectCollision> instance(Runtime& runtime);
 
@@ -131,6 +141,22 @@ class DetectCollision : public Component {
     void OpenItemBox();
     void BackToGame();
     void ResetPikItem() { isItemPik = false; }
+
+    // The price panel (PriceSetting.cpp), each a control's action.
+    static constexpr int kProfitVideoIcon = 5;   // the mark shows above this profit
+    static constexpr int kProfitVideoOffer = 6;  // closing offers a video from this profit
+    static constexpr double kToggleShopSeconds = 1;
+    // The price button: opens the panel on the product aimed at, its slider at that product's price.
+    void OpenPricePanel();
+    void UpdateValue();
+    void SetProductPrice();
+    void SetBoolValue(bool en) { SetValue = en; }
+    void ProductPriceChange(float val);
+    void NextTaskOnPriceSet();
+    void ToggleShop();
+    void ClosePricePanel();
+    void PriceReward() {}  // the video on closing the panel grants nothing
+    bool pricePanelOpen() const { return SetPricePanel && SetPricePanel->activeInHierarchy(); }
 
     // From the carried box: its move into the hands is over.
     void boxInHands(CardBoardBox& box);
@@ -169,6 +195,9 @@ class DetectCollision : public Component {
     void aimWallOrFloor(GameObject* wall, GameObject* floor);
     void aimNameBoard(GameObject* board);
     void resetShelfPikImg(bool released, bool onSlot);
+    // The slider's bounds and value for a product, changed without raising its change event.
+    void fitSlider(const ProductData& record);
+    void playPriceCue();
 
     Ref<GameManager> gameManager;
     Ray ray;
@@ -182,6 +211,7 @@ class DetectCollision : public Component {
     int setPriceId = 0;
     Ref<CardBoardBox> carried;
     bool onBin = false;
+    Ref<Ads_Manager> mediation;
 };
 
 }  // namespace cardgame

@@ -37,6 +37,7 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(content.clock.sunriseToDay.keys.size(), 2u);
     EXPECT_EQ(content.sign.openText, "OPEN");
     EXPECT_EQ(content.doors.openRotation, Vec3(0, -70, 0));
+    EXPECT_EQ(content.pricePanel.step, 1);
     EXPECT_EQ(content.ordering.deliveryPoints.size(), 2u);
     EXPECT_EQ(content.ordering.row["AddButton"].text, "Add");
 }
@@ -184,6 +185,10 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: sign.at: must lie in the shop: x from -10 to 10 and z from -7 to 7"},
         {[](Json& s, Json&) { s[Pointer("/doors/turnSeconds")] = 0; },
          "store.json: doors.turnSeconds: 0 is outside the range from 0.05 to 10"},
+        {[](Json& s, Json&) { s[Pointer("/pricePanel/step")] = 0; },
+         "store.json: pricePanel.step: 0 is outside the range from 1 to 100"},
+        {[](Json& s, Json&) { s[Pointer("/pricePanel/panel/widgets")].erase("Handle"); },
+         "store.json: pricePanel.panel.widgets.Handle: is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -91,19 +91,6 @@ TEST(DetectCollision, AProductOffersToTakeItAndItsLabelOffersItsPrice) {
     EXPECT_EQ(d.priceId(), 4);
 }
 
-TEST(DetectCollision, WhileThePricePanelIsOpenALabelChangesTheProductButNotTheButton) {
-    StoreWorld w;
-    DetectCollision& d = w.detect();
-    d.SetPricePanel = w.world.object("SetPricePanel");
-    w.aim(w.label(3, 3), w.before(3));
-    EXPECT_EQ(d.priceId(), 3);
-    EXPECT_FALSE(shown(d.SetPriceBtn));
-    d.SetPricePanel->setActive(false);
-    w.aim(w.label(3, 2), w.before(3));
-    EXPECT_EQ(d.priceId(), 4);
-    EXPECT_TRUE(shown(d.SetPriceBtn));
-}
-
 TEST(DetectCollision, WhileAProductIsTakenTheTakeButtonNeverShowsAndTheTakenOneStays) {
     StoreWorld w;
     DetectCollision& d = w.detect();

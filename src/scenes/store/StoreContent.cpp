@@ -47,7 +47,7 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
     storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "deliveries",
                      "ordering", "player", "hud", "adverts", "interaction", "nameBoard",
-                     "clock", "sign", "doors"});
+                     "clock", "sign", "doors", "pricePanel"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
     const ContentNode cues = storeFile.object("cues");
@@ -71,6 +71,7 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     content.sign = readSignContent(storeFile.object("sign"));
     checkInside(storeFile["sign"]["at"], {content.sign.at.x, content.sign.at.z}, content.room);
     content.doors = readDoorsContent(storeFile.object("doors"));
+    content.pricePanel = readPricePanelContent(storeFile.object("pricePanel"));
     return content;
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/store/NameBoard.h"
 #include "scenes/store/Ordering.h"
 #include "scenes/store/Player.h"
+#include "scenes/store/PricePanel.h"
 #include "scenes/store/Room.h"
 #include "scenes/store/Shelves.h"
 #include "scenes/store/Sign.h"
@@ -40,6 +41,7 @@ struct StoreContent {
     ClockContent clock;
     SignContent sign;
     DoorsContent doors;
+    PricePanelContent pricePanel;
 };
 
 inline constexpr const char* kStoreFile = "store.json";
