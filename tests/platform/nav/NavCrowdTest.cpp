@@ -52,7 +52,7 @@ TEST(NavCrowd, ArrivesExactlyNextToPeopleStandingAndLeavesThemWhereTheyStand) {
     };
     struct Case {
         const char* what;
-        Vec3 standing;  // someone standing here, arrived
+        Vec3 standing;            // someone standing here, arrived
         std::vector<Trip> trips;  // walkers sent off together
     };
     const Case cases[] = {
@@ -81,7 +81,8 @@ TEST(NavCrowd, ArrivesExactlyNextToPeopleStandingAndLeavesThemWhereTheyStand) {
         f.world.run(8);
         for (size_t i = 0; i < movers.size(); ++i) {
             const Vec3 at = movers[i]->transform().position();
-            EXPECT_EQ(movers[i]->remainingDistance(), 0.0f) << "settled " << across(at, c.trips[i].goal) << " m short";
+            EXPECT_EQ(movers[i]->remainingDistance(), 0.0f)
+                << "settled " << across(at, c.trips[i].goal) << " m short";
             EXPECT_EQ(at, c.trips[i].goal);
         }
         EXPECT_EQ(stander->remainingDistance(), 0.0f);
@@ -155,7 +156,8 @@ struct Line {
         std::string s;
         for (const Guest& g : guests)
             s += "\n  guest " + std::to_string(g.index) + ": stage " + std::to_string(g.stage) + ", " +
-                 std::to_string(across(g.agent->transform().position(), place(g.index))) + " m from its place";
+                 std::to_string(across(g.agent->transform().position(), place(g.index))) +
+                 " m from its place";
         return s;
     }
 };
