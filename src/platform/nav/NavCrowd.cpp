@@ -51,11 +51,13 @@ void NavCrowd::CrowdDeleter::operator()(dtCrowd* crowd) const {
 NavCrowd::NavCrowd(NavMesh& mesh, int capacity) : mesh_(mesh), crowd_(dtAllocCrowd()), slots_(capacity) {
     if (!crowd_ || !crowd_->init(capacity, kMaxAgentRadius, &mesh.detour()))
         throw std::runtime_error("navigation crowd could not be set up");
-    // Adaptive velocity sampling of middling quality: smooth enough for people in a shop, and cheap.
+    // Adaptive velocity sampling of middling quality: smooth enough for people in a shop, and cheap. With
+    // two rings a walker whose way runs straight through someone standing pressed against them for
+    // seconds (a guest walking up a line past the one at its tail); three find the way round at once.
     dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
     avoid.velBias = 0.5f;
     avoid.adaptiveDivs = 5;
-    avoid.adaptiveRings = 2;
+    avoid.adaptiveRings = 3;
     avoid.adaptiveDepth = 2;
     crowd_->setObstacleAvoidanceParams(0, &avoid);
 }

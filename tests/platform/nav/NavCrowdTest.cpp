@@ -185,5 +185,23 @@ TEST(NavCrowd, EveryGuestOfALineReachesItsPlaceThroughOneEntrancePoint) {
     }
 }
 
+TEST(NavCrowd, WhenTheFrontGuestLeavesEveryOtherMovesUpToTheNextPlace) {
+    Line line(6, 0.3);
+    ASSERT_TRUE(line.run(30)) << line.report();
+    // The front one walks out past the counter; at the same moment everyone else is sent one place on.
+    Ref<NavAgent> leaver = line.guests.front().agent;
+    leaver->setDestination({5, 0, -3});
+    for (size_t i = 1; i < line.guests.size(); ++i) {
+        Line::Guest& g = line.guests[i];
+        g.index -= 1;
+        g.stage = Line::Guest::ToPlace;
+        g.agent->setDestination(Line::place(g.index));
+    }
+    line.guests.erase(line.guests.begin());
+    EXPECT_TRUE(line.run(10)) << line.report();
+    for (const Line::Guest& g : line.guests)
+        EXPECT_EQ(g.agent->transform().position(), Line::place(g.index)) << "guest " << g.index;
+}
+
 }  // namespace
 }  // namespace cardgame::testing
