@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -53,6 +54,12 @@ struct Run {
 };
 struct Frames {
     int count;
+};
+struct Condition;
+// Runs frames until a check holds, at most `seconds` of game time.
+struct RunUntil {
+    std::shared_ptr<const Condition> condition;
+    double seconds;
 };
 struct Pause {
     bool on;
@@ -173,11 +180,19 @@ struct ClearLog {};
 using Command =
     std::variant<cmd::Seed, cmd::Setting, cmd::Reachable, cmd::AdsFill, cmd::AdsLatency, cmd::AdsFail,
                  cmd::Probe, cmd::Launch, cmd::LoadScene, cmd::Relaunch, cmd::Run, cmd::Frames, cmd::Pause,
-                 cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look, cmd::Drag, cmd::Type, cmd::Slide,
-                 cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::Set, cmd::ExpectSetting, cmd::ExpectText,
-                 cmd::ExpectActive, cmd::ExpectField, cmd::ExpectLog, cmd::ExpectLogCount, cmd::ExpectCue,
-                 cmd::ExpectScene, cmd::ExpectCount, cmd::ExpectOrientation, cmd::ExpectLink,
-                 cmd::ExpectNoLink, cmd::ExpectToast, cmd::ExpectVibrations, cmd::Clear, cmd::ClearLog>;
+                 cmd::RunUntil, cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look, cmd::Drag,
+                 cmd::Type, cmd::Slide, cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::Set,
+                 cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectActive, cmd::ExpectField, cmd::ExpectLog,
+                 cmd::ExpectLogCount, cmd::ExpectCue, cmd::ExpectScene, cmd::ExpectCount,
+                 cmd::ExpectOrientation, cmd::ExpectLink, cmd::ExpectNoLink, cmd::ExpectToast,
+                 cmd::ExpectVibrations, cmd::Clear, cmd::ClearLog>;
+
+namespace cmd {
+// One of the expect commands, as `run until` waits for it.
+struct Condition {
+    Command check;
+};
+}  // namespace cmd
 
 struct ScriptLine {
     int number = 0;    // from 1

@@ -1,7 +1,7 @@
 #pragma once
 
-// What each script command does. Setup and flow in SetupCommands.cpp, acting in ActionCommands.cpp,
-// checking in CheckCommands.cpp. A command that cannot be carried out throws Failure.
+// What each script command does. Setup and flow in SetupCommands.cpp and RunUntilCommand.cpp, acting
+// in ActionCommands.cpp, checking in CheckCommands.cpp. A command that cannot be carried out throws Failure.
 
 #include "sim/Command.h"
 #include "sim/Session.h"
@@ -19,6 +19,7 @@ void execute(Session& s, const cmd::Launch& c);
 void execute(Session& s, const cmd::LoadScene& c);
 void execute(Session& s, const cmd::Relaunch& c);
 void execute(Session& s, const cmd::Run& c);
+void execute(Session& s, const cmd::RunUntil& c);
 void execute(Session& s, const cmd::Frames& c);
 void execute(Session& s, const cmd::Pause& c);
 

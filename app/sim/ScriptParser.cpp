@@ -105,6 +105,13 @@ class Args {
     void end() {
         if (!atEnd()) fail("unexpected " + written(tokens_[next_]));
     }
+    // Everything not read yet, taken at once.
+    std::vector<Token> rest() {
+        std::vector<Token> out(tokens_.begin() + static_cast<std::ptrdiff_t>(std::min(next_, tokens_.size())),
+                               tokens_.end());
+        next_ = tokens_.size();
+        return out;
+    }
 
     [[noreturn]] void fail(const std::string& reason) const {
         throw Malformed{reason + " (usage: " + std::string(usage_) + ")"};
@@ -129,6 +136,9 @@ class Args {
     size_t next_;
     std::string_view usage_;
 };
+
+// How long `run until` waits when the script does not say: a minute of game time.
+constexpr double kDefaultWait = 60;
 
 constexpr int64_t kIntMin = std::numeric_limits<int>::min();
 constexpr int64_t kIntMax = std::numeric_limits<int>::max();
@@ -168,6 +178,8 @@ Compare comparison(Args& a) {
             if (t.text == text) return op;
     a.fail("OP must be one of = != < <= > >=, got " + written(t));
 }
+
+Command runUntil(Args& a);
 
 struct Entry {
     std::string_view keyword;  // one word, or two for `expect ...`, `ads ...` and `clear log`
@@ -211,6 +223,10 @@ const std::vector<Entry>& entries() {
          [](Args& a) -> Command { return cmd::LoadScene{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
         {"relaunch", "relaunch", "quits and starts again over the same saved settings",
          [](Args&) -> Command { return cmd::Relaunch{}; }},
+        {"run until", "run until CHECK [max SECONDS]",
+         "runs frames until CHECK, an expect command's check, holds; after SECONDS (60) fails with its "
+         "message",
+         [](Args& a) -> Command { return runUntil(a); }},
         {"run", "run SECONDS", "runs that much game time in fixed frames",
          [](Args& a) -> Command { return cmd::Run{a.number("SECONDS", false, Args::kLongestRun)}; }},
         {"frames", "frames N", "runs N frames",
@@ -405,6 +421,45 @@ const Entry* findEntry(const std::vector<Token>& tokens, size_t& used) {
         return used = 2, &e;
     }
     return nullptr;
+}
+
+bool bareWord(const Token& t, std::string_view word) {
+    return !t.quoted && t.text == word;
+}
+
+// Parses `tokens` as the check of an expect command; false with `reason` when they are none.
+bool parseCheck(std::vector<Token> tokens, Command& out, std::string& reason) {
+    tokens.insert(tokens.begin(), Token{"expect", false, ""});
+    size_t used = 0;
+    if (!findEntry(tokens, used)) {
+        reason = "CHECK must be an expect command, one of: " + keywordList("expect ") +
+                 " (usage: run until CHECK [max SECONDS])";
+        return false;
+    }
+    return parseCommand(tokens, out, reason);
+}
+
+// A trailing `max N` is the limit when what comes before it is a check by itself; otherwise it is part
+// of the check (`run until count max 3` waits for three objects named max).
+Command runUntil(Args& a) {
+    std::vector<Token> tokens = a.rest();
+    if (!tokens.empty() && bareWord(tokens.front(), "expect")) tokens.erase(tokens.begin());
+    if (tokens.empty()) a.fail("missing CHECK");
+    cmd::Condition condition;
+    std::string reason;
+    const size_t n = tokens.size();
+    const bool limited = n >= 3 && bareWord(tokens[n - 2], "max");
+    if (limited && parseCheck({tokens.begin(), tokens.end() - 2}, condition.check, reason)) {
+        Args limit(tokens, n - 1, "run until CHECK [max SECONDS]");
+        const double seconds = limit.number("SECONDS", false, Args::kLongestRun);
+        if (seconds <= 0) limit.fail("SECONDS must be more than 0, got " + tokens.back().text);
+        return cmd::RunUntil{std::make_shared<const cmd::Condition>(std::move(condition)), seconds};
+    }
+    // With a limit written, what is wrong before it is the likelier fault.
+    std::string whole;
+    // The check's own usage says more than this command's.
+    if (!parseCheck(tokens, condition.check, limited ? whole : reason)) throw Malformed{reason};
+    return cmd::RunUntil{std::make_shared<const cmd::Condition>(std::move(condition)), kDefaultWait};
 }
 
 }  // namespace

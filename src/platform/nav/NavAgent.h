@@ -19,6 +19,8 @@ struct NavAgentDef {
 // Moves its object over the navigation mesh: each frame, after the components' updates, the crowd
 // moves the agent and the agent writes its position into the object's Transform and turns it toward
 // its motion. Moving the Transform from outside puts the agent there (on the mesh) next frame.
+// Walkers step round agents that stand (arrived, stopped or never sent) rather than push them, and
+// arrive exactly even when others stand close to their destination (see NavCrowd).
 //
 // A disabled agent (or one on an inactive object) is out of the crowd: it ignores new destinations,
 // reports a remaining distance of 0 and leaves the Transform alone. Enabling it again places it at

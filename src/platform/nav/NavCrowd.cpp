@@ -17,17 +17,22 @@ namespace {
 // Largest agent radius the crowd's neighbour grid is tuned for; larger ones still work, less quickly.
 constexpr float kMaxAgentRadius = 1.0f;
 
-dtCrowdAgentParams toParams(const NavAgentSettings& s, bool avoidObstacles = true) {
+// Only a walker on its way keeps its distance from the others (separation, avoidance, and the crowd's
+// pushing apart of overlapping agents, which works from each agent's own neighbours). On the last
+// stretch it heads straight for its end, else the people standing about it hold it off short of it
+// for good; standing, it keeps its place, so those walking past step round it rather than shove it.
+dtCrowdAgentParams toParams(const NavAgentSettings& s, bool keepsDistance) {
     dtCrowdAgentParams p{};
     p.radius = s.radius;
     p.height = s.height;
     p.maxAcceleration = s.acceleration;
     p.maxSpeed = s.speed;
-    p.collisionQueryRange = s.radius * 12.0f;
+    // No neighbours at all: nothing to keep apart from, nothing to be pushed by.
+    p.collisionQueryRange = keepsDistance ? s.radius * 12.0f : 0.0f;
     p.pathOptimizationRange = s.radius * 30.0f;
-    p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_SEPARATION | (avoidObstacles ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+    p.separationWeight = keepsDistance ? 2.0f : 0.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (keepsDistance) p.updateFlags |= DT_CROWD_SEPARATION | DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
@@ -46,11 +51,13 @@ void NavCrowd::CrowdDeleter::operator()(dtCrowd* crowd) const {
 NavCrowd::NavCrowd(NavMesh& mesh, int capacity) : mesh_(mesh), crowd_(dtAllocCrowd()), slots_(capacity) {
     if (!crowd_ || !crowd_->init(capacity, kMaxAgentRadius, &mesh.detour()))
         throw std::runtime_error("navigation crowd could not be set up");
-    // Adaptive velocity sampling of middling quality: smooth enough for people in a shop, and cheap.
+    // Adaptive velocity sampling of middling quality: smooth enough for people in a shop, and cheap. With
+    // two rings a walker whose way runs straight through someone standing pressed against them for
+    // seconds (a guest walking up a line past the one at its tail); three find the way round at once.
     dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
     avoid.velBias = 0.5f;
     avoid.adaptiveDivs = 5;
-    avoid.adaptiveRings = 2;
+    avoid.adaptiveRings = 3;
     avoid.adaptiveDepth = 2;
     crowd_->setObstacleAvoidanceParams(0, &avoid);
 }
@@ -69,7 +76,7 @@ bool NavCrowd::contains(int id) const {
 
 int NavCrowd::add(const Vec3& position, const NavAgentSettings& settings) {
     const Vec3 start = mesh_.snap(position).value_or(position);
-    const dtCrowdAgentParams params = toParams(settings);
+    const dtCrowdAgentParams params = toParams(settings, false);
     const int id = crowd_->addAgent(&start.x, &params);
     if (id < 0) return -1;
     slots_[id] = Slot{};
@@ -89,7 +96,7 @@ void NavCrowd::remove(int id) {
 void NavCrowd::setSettings(int id, const NavAgentSettings& settings) {
     Slot& s = slot(id);
     s.settings = settings;
-    const dtCrowdAgentParams params = toParams(settings, !s.closingIn);
+    const dtCrowdAgentParams params = toParams(settings, s.steering == Steering::Walking);
     crowd_->updateAgentParameters(id, &params);
 }
 
@@ -145,7 +152,7 @@ Vec3 NavCrowd::velocity(int id) const {
 }
 
 void NavCrowd::requestMove(int id) {
-    setClosingIn(id, false);
+    setSteering(id, Steering::Walking);
     Slot& s = slots_[id];
     s.destination = mesh_.snap(s.asked).value_or(s.asked);
     const Vec3& target = s.destination;
@@ -162,15 +169,16 @@ uint64_t NavCrowd::polygonAt(const Vec3& point) const {
     return ref;
 }
 
-void NavCrowd::setClosingIn(int id, bool closingIn) {
+void NavCrowd::setSteering(int id, Steering steering) {
     Slot& s = slots_[id];
-    if (s.closingIn == closingIn) return;
-    s.closingIn = closingIn;
-    const dtCrowdAgentParams params = toParams(s.settings, !closingIn);
+    if (s.steering == steering) return;
+    s.steering = steering;
+    const dtCrowdAgentParams params = toParams(s.settings, steering == Steering::Walking);
     crowd_->updateAgentParameters(id, &params);
 }
 
 void NavCrowd::standStill(int id) {
+    setSteering(id, Steering::Standing);
     crowd_->resetMoveTarget(id);
     dtCrowdAgent* ag = crowd_->getEditableAgent(id);
     dtVset(ag->dvel, 0, 0, 0);
@@ -211,9 +219,9 @@ void NavCrowd::updateProgress(int id) {
         s.remaining = 0;
         return;
     }
-    // Avoidance shies away from the mesh's edges, so a destination on an edge (where the nearest point
-    // of an off-mesh destination lies) would never be reached; the last stretch goes without it.
-    setClosingIn(id, glm::distance(pos, end) < std::max(2 * s.settings.radius, 0.5f));
+    // Avoidance also shies away from the mesh's edges, so a destination on an edge (where the nearest
+    // point of an off-mesh destination lies) would never be reached without this.
+    if (glm::distance(pos, end) < std::max(2 * s.settings.radius, 0.5f)) setSteering(id, Steering::ClosingIn);
     float remaining = 0;
     Vec3 from = pos;
     for (int i = 0; i < ag->ncorners; ++i) {

@@ -25,6 +25,11 @@ struct NavAgentSettings {
 // Walkers on one navigation mesh, steered around the mesh's edges and each other, moved by one update
 // per frame. An agent is known by the id `add` returns; ids of removed agents are reused.
 //
+// Walkers keep their distance from each other; standing agents (arrived, stopped, or never sent) keep
+// their place and are walked round, not pushed. On the last stretch, within about two radii of its end,
+// an agent walks straight there regardless of the others, so people standing next to its end (the
+// next place of a line) or on it (a point everyone passes) cannot hold it off.
+//
 // Arrival: once an agent comes within its arrival distance of the end of its path (its destination, or
 // the reachable point nearest to it when the destination cannot be reached), it is put exactly there,
 // stops, and its remaining distance is exactly 0 until it is given a new destination.
@@ -83,6 +88,8 @@ class NavCrowd {
     void replanBrokenPaths();
 
   private:
+    enum class Steering { Walking, ClosingIn, Standing };
+
     struct Slot {
         bool used = false;
         NavAgentSettings settings;
@@ -92,7 +99,7 @@ class NavCrowd {
         Vec3 asked{0};        // the destination as given
         Vec3 destination{0};  // the mesh point nearest to it when the way was last found
         float remaining = 0;
-        bool closingIn = false;  // on the last stretch, walking without obstacle avoidance
+        Steering steering = Steering::Standing;
     };
 
     struct CrowdDeleter {
@@ -102,7 +109,7 @@ class NavCrowd {
     Slot& slot(int id);
     uint64_t polygonAt(const Vec3& point) const;
     void requestMove(int id);
-    void setClosingIn(int id, bool closingIn);
+    void setSteering(int id, Steering steering);
     void standStill(int id);
     void placeAt(int id, const Vec3& point);
     void updateProgress(int id);
