@@ -72,15 +72,21 @@ MeshRenderer& part(Runtime& runtime, GameObject& parent, std::string name, Vec3 
     return mesh;
 }
 
+// The frame is solid whether or not the shelf is locked (its own collider off): a preview or a box
+// meets a stocked shelf as it meets an empty one. Its front is open, so the aim still reaches the
+// products and labels inside.
 void buildFrame(Runtime& runtime, GameObject& body, const ShelfKind& kind) {
     const Vec3 s = kind.size;
     const float side = ShelvesContent::kSideThickness, back = ShelvesContent::kBackThickness;
     GameObject& frame = runtime.createObject("Frame", &body);
-    part(runtime, frame, "Back", {0, s.y / 2, -s.z / 2 + back / 2}, {s.x, s.y, back}, kind.colour);
-    part(runtime, frame, "LeftSide", {s.x / 2 - side / 2, s.y / 2, 0}, {side, s.y, s.z}, kind.colour);
-    part(runtime, frame, "RightSide", {-s.x / 2 + side / 2, s.y / 2, 0}, {side, s.y, s.z}, kind.colour);
-    part(runtime, frame, "Top", {0, s.y - kBoard / 2, 0}, {s.x - 2 * side, kBoard, s.z}, kind.colour);
-    part(runtime, frame, "Plinth", {0, kPlinth / 2, 0}, {s.x - 2 * side, kPlinth, s.z}, kind.colour * 0.8f);
+    const auto solid = [&](std::string name, Vec3 at, Vec3 size, Vec4 colour) {
+        part(runtime, frame, std::move(name), at, size, colour).gameObject().addComponent<BoxCollider>();
+    };
+    solid("Back", {0, s.y / 2, -s.z / 2 + back / 2}, {s.x, s.y, back}, kind.colour);
+    solid("LeftSide", {s.x / 2 - side / 2, s.y / 2, 0}, {side, s.y, s.z}, kind.colour);
+    solid("RightSide", {-s.x / 2 + side / 2, s.y / 2, 0}, {side, s.y, s.z}, kind.colour);
+    solid("Top", {0, s.y - kBoard / 2, 0}, {s.x - 2 * side, kBoard, s.z}, kind.colour);
+    solid("Plinth", {0, kPlinth / 2, 0}, {s.x - 2 * side, kPlinth, s.z}, kind.colour * 0.8f);
 }
 
 struct Slot {
