@@ -165,6 +165,7 @@ std::optional<RaycastHit> DetectCollision::castAim(float length) {
     // What sits at the carry point (the carried box, one whose throw is waiting) never stops the aim.
     RaycastFilter filter;
     filter.triggers = TriggerHits::Ignore;
+    filter.layerMask = kAllLayers & ~(1u << Shelf::kFrameLayer);
     if (boxPikPos) filter.ignore.push_back(boxPikPos);
     if (ItemBoxParent && ItemBoxParent != boxPikPos) filter.ignore.push_back(ItemBoxParent);
     return runtime().service<PhysicsWorld>().raycast(ray, length, filter);

@@ -21,6 +21,9 @@ class DetectCollision;
 class Shelf : public Component {
   public:
     static constexpr const char* kTag = "Shelf";
+    // The physics layer of the frame's solids: the aim looks past them, to the shelf's own collider
+    // or, on a locked shelf, to its products and labels.
+    static constexpr int kFrameLayer = 8;
     static constexpr float kRotateSeconds = 0.2f;
     static constexpr float kSettleSeconds = 0.1f;
     static constexpr float kFloorY = 0.03f;

@@ -73,14 +73,14 @@ MeshRenderer& part(Runtime& runtime, GameObject& parent, std::string name, Vec3 
 }
 
 // The frame is solid whether or not the shelf is locked (its own collider off): a preview or a box
-// meets a stocked shelf as it meets an empty one. Its front is open, so the aim still reaches the
-// products and labels inside.
+// meets a stocked shelf as it meets an empty one. The aim looks past it.
 void buildFrame(Runtime& runtime, GameObject& body, const ShelfKind& kind) {
     const Vec3 s = kind.size;
     const float side = ShelvesContent::kSideThickness, back = ShelvesContent::kBackThickness;
     GameObject& frame = runtime.createObject("Frame", &body);
     const auto solid = [&](std::string name, Vec3 at, Vec3 size, Vec4 colour) {
-        part(runtime, frame, std::move(name), at, size, colour).gameObject().addComponent<BoxCollider>();
+        part(runtime, frame, std::move(name), at, size, colour).gameObject().addComponent<BoxCollider>().layer =
+            Shelf::kFrameLayer;
     };
     solid("Back", {0, s.y / 2, -s.z / 2 + back / 2}, {s.x, s.y, back}, kind.colour);
     solid("LeftSide", {s.x / 2 - side / 2, s.y / 2, 0}, {side, s.y, s.z}, kind.colour);
