@@ -6,6 +6,7 @@
 #include "platform/nav/NavObstacle.h"
 #include "store/ObjectSpawnCheck.h"
 #include "store/SetOutline.h"
+#include "store/StoreHandler.h"
 
 namespace cardgame::testing {
 namespace {
@@ -102,6 +103,30 @@ TEST(Shelf, PlacingIsRefusedWhileThePreviewIsRedAndTheShelfSettlesBeforeItCanBeP
     EXPECT_FALSE(m.moved.moving());
     EXPECT_EQ(m.detect().aimedShelf(), m.moved.mainShelf());
     EXPECT_TRUE(m.detect().shelfPikBtn->activeSelf());
+}
+
+// Bought at the desk: it stands at the shelf delivery point, moves like the others, and its shopping
+// point is listed for customers as soon as one of its slots holds a product.
+TEST(Shelf, ADeliveredShelfMovesAndServesCustomersOnceStocked) {
+    StoreWorld w;
+    StoreHandler& handler = *w.at("Canvas/ShopPanel").getComponent<StoreHandler>();
+    handler.ItemPurchased = {handler.Items[0]};
+    handler.ItemQuantity = {1};
+    handler.InstanciateProduct();
+    w.world.frames(2);
+    GameObject& root = *w.runtime().findByName("Small_Shelf");
+    Shelf& bought = *root.transform().child(0)->getComponent<Shelf>();
+    EXPECT_TRUE(bought.ShelfPos);
+    w.aim(bought.gameObject(), root.transform().position() + Vec3(0, 1.6f, 2));
+    EXPECT_TRUE(w.detect().shelfPikBtn->activeSelf());
+
+    const Ref<GameObject> point = root.transform().find("ShoppingPoint/ClientPos");
+    GameObject& slot = *root.transform().find("Shelf/Slot 1/Placement");
+    GameObject& unit = w.world.object("Unit", &slot);
+    unit.setTag(DetectCollision::kItemBox);
+    slot.getComponent<Placement>()->CheckStatus();
+    const auto& listed = w.detect().clientPos;
+    EXPECT_NE(std::find(listed.begin(), listed.end(), point), listed.end());
 }
 
 // While carried, its old place is free for walkers.
