@@ -8,6 +8,7 @@
 #include "scenes/PuzzleScene.h"
 #include "scenes/StoreCarryScene.h"
 #include "scenes/StoreScene.h"
+#include "scenes/StoreShelfMoveScene.h"
 
 namespace cardgame {
 
@@ -23,6 +24,11 @@ void registerScenes(Runtime& runtime) {
     scenes.add(90, "Demo", buildDemoScene);
     // The store in the middle of carrying an open box, for looking at the carry.
     scenes.add(91, "StoreCarry", withLaunchSurvivors(buildStoreCarryScene));
+    // The store with a shelf picked up, its preview red against another shelf, or green on open floor.
+    scenes.add(92, "StoreShelfBlocked",
+               withLaunchSurvivors([](Runtime& runtime) { buildStoreShelfMoveScene(runtime, true); }));
+    scenes.add(93, "StoreShelfClear",
+               withLaunchSurvivors([](Runtime& runtime) { buildStoreShelfMoveScene(runtime, false); }));
 }
 
 }  // namespace cardgame
