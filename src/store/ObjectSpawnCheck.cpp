@@ -4,6 +4,9 @@
 
 #include "platform/physics/ContactDelivery.h"
 #include "platform/physics/PhysicsSceneSync.h"
+#include "platform/physics/RaycastFilter.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/scene/Camera.h"
 
 namespace cardgame {
 
@@ -19,6 +22,7 @@ void ObjectSpawnCheck::describe(TypeBuilder<ObjectSpawnCheck>& t) {
     t.field("Mat", &ObjectSpawnCheck::Mat);
     t.field("isSpawn", &ObjectSpawnCheck::isSpawn);
     t.field("carried", &ObjectSpawnCheck::carried);
+    t.field("keepOnFloor", &ObjectSpawnCheck::keepOnFloor);
     t.field("touching", &ObjectSpawnCheck::touching);
     t.operation("Recheck", &ObjectSpawnCheck::Recheck);
 }
@@ -84,8 +88,19 @@ void ObjectSpawnCheck::prune() {
                    touching.end());
 }
 
+bool ObjectSpawnCheck::overFloor() const {
+    if (!keepOnFloor) return true;
+    const Ref<Collider> own = gameObject().getComponent<Collider>();
+    const Vec3 middle = transform().transformPoint(own ? own->center : Vec3(0));
+    RaycastFilter filter;
+    filter.triggers = TriggerHits::Ignore;
+    if (carried) filter.ignore.push_back(carried);
+    const auto below = runtime().service<PhysicsWorld>().raycast(Ray{middle, -math::kUp}, PhysicsWorld::kNoLimit, filter);
+    return below && below->gameObject().tag() == kFloor;
+}
+
 void ObjectSpawnCheck::show() {
-    isSpawn = touching.empty();
+    isSpawn = touching.empty() && overFloor();
     if (Mat) Mat->colour = isSpawn ? kClear : kBlocked;
 }
 

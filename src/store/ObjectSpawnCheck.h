@@ -10,7 +10,9 @@ namespace cardgame {
 
 // The placement preview of a carried shelf: green while it touches nothing solid, red while it does.
 // It keeps every solid it touches, so the end of one contact leaves it red while another goes on.
-// The floor it stands on, triggers and the carried shelf itself never count.
+// The floor it stands on, triggers and the carried shelf itself never count. One that must stand on
+// the store's floor (`keepOnFloor`) is red too wherever its middle is over anything else: past a wall,
+// out in the street, where a placed shelf could never be reached again.
 class ObjectSpawnCheck : public Component {
   public:
     static constexpr Vec4 kClear{0, 1, 0, 0.5f};
@@ -20,6 +22,7 @@ class ObjectSpawnCheck : public Component {
     Ref<MeshRenderer> Mat;  // the preview's look, whose colour shows the state
     bool isSpawn = true;    // touches nothing
     Ref<GameObject> carried;  // the shelf the preview belongs to: its own colliders never count
+    bool keepOnFloor = false;
 
     static void describe(TypeBuilder<ObjectSpawnCheck>& t);
 
@@ -39,6 +42,8 @@ class ObjectSpawnCheck : public Component {
     void touch(Collider& other);
     // Forgets solids that were destroyed, switched off or left the world without an exit.
     void prune();
+    // Straight down from the preview's middle, the first solid is the store's floor.
+    bool overFloor() const;
     void show();
 
     std::vector<Ref<Collider>> touching;

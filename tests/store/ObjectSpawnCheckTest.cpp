@@ -70,6 +70,20 @@ TEST(ObjectSpawnCheck, TheFloorTriggersAndTheCarriedShelfNeverCount) {
     }
 }
 
+// Off the store's floor (past a wall, in the street) a preview that must stand on it is red.
+TEST(ObjectSpawnCheck, OneThatMustStandOnTheFloorIsRedBeyondIt) {
+    Preview p;
+    p.check->keepOnFloor = true;
+    GameObject& floor = p.solid("Floor", {0, -1, 0}, ObjectSpawnCheck::kFloor);
+    floor.transform().setLocalScale({4, 1, 4});
+    p.w.frames(2);
+    EXPECT_TRUE(p.green());
+    p.preview.transform().setPosition({6, 0, 0});
+    p.w.frames(2);
+    EXPECT_TRUE(p.red());
+    EXPECT_EQ(p.check->touchingCount(), 0);
+}
+
 // Before any physics step: a preview made inside a wall is red at once, and asked again after a
 // move it answers for where it is now.
 TEST(ObjectSpawnCheck, TheOverlapQueryAnswersBeforeThePhysicsStep) {

@@ -167,7 +167,8 @@ Slot buildSlot(StoreContext& store, GameObject& body, GameObject& root, const Sh
 }
 
 // The placement preview of a kind: a translucent box of the shelf's size whose trigger stands a
-// little clear of the floor, so that only what the shelf would run into turns it red.
+// little clear of the floor, so that only what the shelf would run into turns it red; and red off
+// the store's floor.
 GameObject& buildPreview(Runtime& runtime, const ShelfKind& kind) {
     constexpr float kLift = 0.05f;
     const Vec3 s = kind.size;
@@ -177,6 +178,7 @@ GameObject& buildPreview(Runtime& runtime, const ShelfKind& kind) {
     volume.size = {s.x, s.y - kLift, s.z};
     volume.center = {0, kLift + (s.y - kLift) / 2, 0};
     ObjectSpawnCheck& check = preview.addComponent<ObjectSpawnCheck>();
+    check.keepOnFloor = true;
     check.Mat = Ref<MeshRenderer>(part(runtime, preview, "Look", {0, s.y / 2, 0}, s, ObjectSpawnCheck::kClear));
     return preview;
 }
