@@ -129,6 +129,17 @@ TEST(Shelf, ADeliveredShelfMovesAndServesCustomersOnceStocked) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), point), listed.end());
 }
 
+TEST(Shelf, AVegetableShelfHangsItsPreviewFromItsOwnPointAndSettlesHigher) {
+    Mover m;
+    m.moved.Vegie = true;
+    m.pickUp();
+    EXPECT_TRUE(m.moved.preview()->transform().isChildOf(*m.detect().vegieShelfPos));
+    m.stand(0, -3);
+    m.detect().PlaceShelf();
+    m.world.run(1);
+    EXPECT_NEAR(m.moved.mainShelf()->transform().position().y, Shelf::kVegieY, 1e-3);
+}
+
 // While carried, its old place is free for walkers.
 TEST(Shelf, ACarriedShelfGivesItsFloorBack) {
     Mover m;
