@@ -149,6 +149,11 @@ struct ExpectCue {
     std::optional<ObjectSelector> object;
     std::optional<int> count;
 };
+struct ExpectPath {
+    ObjectSelector from;
+    ObjectSelector to;
+    std::optional<ObjectSelector> around;  // an object whose navigation obstacle no leg may cross
+};
 struct ExpectScene {
     int index;
 };
@@ -183,7 +188,7 @@ using Command =
                  cmd::RunUntil, cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look, cmd::Drag,
                  cmd::Type, cmd::Slide, cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::Set,
                  cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectActive, cmd::ExpectField, cmd::ExpectLog,
-                 cmd::ExpectLogCount, cmd::ExpectCue, cmd::ExpectScene, cmd::ExpectCount,
+                 cmd::ExpectLogCount, cmd::ExpectCue, cmd::ExpectPath, cmd::ExpectScene, cmd::ExpectCount,
                  cmd::ExpectOrientation, cmd::ExpectLink, cmd::ExpectNoLink, cmd::ExpectToast,
                  cmd::ExpectVibrations, cmd::Clear, cmd::ClearLog>;
 

@@ -45,6 +45,8 @@ void execute(Session& s, const cmd::ExpectLog& c);
 void execute(Session& s, const cmd::ExpectLogCount& c);
 void execute(Session& s, const cmd::ExpectCue& c);
 void execute(Session& s, const cmd::ExpectScene& c);
+// In PathCommands.cpp.
+void execute(Session& s, const cmd::ExpectPath& c);
 void execute(Session& s, const cmd::ExpectCount& c);
 void execute(Session& s, const cmd::ExpectOrientation& c);
 void execute(Session& s, const cmd::ExpectLink& c);

@@ -351,6 +351,16 @@ const std::vector<Entry>& entries() {
              if (!a.atEnd()) cue.count = static_cast<int>(a.integer("COUNT", 0, kIntMax));
              return cue;
          }},
+        {"expect path", "expect path FROM TO [around OBJECT]",
+         "walkers find a way from one object to another (none of it through OBJECT's obstacle)",
+         [](Args& a) -> Command {
+             cmd::ExpectPath path{a.object(), a.object(), std::nullopt};
+             if (!a.atEnd()) {
+                 if (a.take("around").text != "around") a.fail("expected the word around after TO");
+                 path.around = a.object();
+             }
+             return path;
+         }},
         {"expect scene", "expect scene N", "the loaded scene's build index",
          [](Args& a) -> Command { return cmd::ExpectScene{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
         {"expect count", "expect count NAME N", "how many active objects are named or tagged NAME",

@@ -9,6 +9,7 @@
 #include "scenes/StoreCarryScene.h"
 #include "scenes/StorePriceScene.h"
 #include "scenes/StoreScene.h"
+#include "scenes/StoreShelfMoveScene.h"
 
 namespace cardgame {
 
@@ -26,6 +27,11 @@ void registerScenes(Runtime& runtime) {
     scenes.add(91, "StoreCarry", withLaunchSurvivors(buildStoreCarryScene));
     // The store with the price panel open, for looking at the panel.
     scenes.add(92, "StorePrice", withLaunchSurvivors(buildStorePriceScene));
+    // The store with a shelf picked up, its preview red against another shelf, or green on open floor.
+    scenes.add(93, "StoreShelfBlocked",
+               withLaunchSurvivors([](Runtime& runtime) { buildStoreShelfMoveScene(runtime, true); }));
+    scenes.add(94, "StoreShelfClear",
+               withLaunchSurvivors([](Runtime& runtime) { buildStoreShelfMoveScene(runtime, false); }));
 }
 
 }  // namespace cardgame

@@ -66,6 +66,10 @@ void DetectCollision::describe(TypeBuilder<DetectCollision>& t) {
     t.field("shelfPikBtn", &DetectCollision::shelfPikBtn);
     t.field("shelfPlaceBtn", &DetectCollision::shelfPlaceBtn);
     t.field("shelfRotateBtn", &DetectCollision::shelfRotateBtn);
+    t.field("shelfPikPos", &DetectCollision::shelfPikPos);
+    t.field("shelfDumyPos", &DetectCollision::shelfDumyPos);
+    t.field("vegieShelfPos", &DetectCollision::vegieShelfPos);
+    t.field("shelfParent", &DetectCollision::shelfParent);
     t.field("shelf", &DetectCollision::shelf);
     t.field("tempPlace", &DetectCollision::tempPlace);
     t.field("ShekfPikImg", &DetectCollision::ShekfPikImg);
@@ -110,6 +114,10 @@ void DetectCollision::describe(TypeBuilder<DetectCollision>& t) {
     t.operation("OpenItemBox", &DetectCollision::OpenItemBox);
     t.operation("BackToGame", &DetectCollision::BackToGame);
     t.operation("ResetPikItem", &DetectCollision::ResetPikItem);
+    t.operation("PikShelf", &DetectCollision::PikShelf);
+    t.operation("PlaceShelf", &DetectCollision::PlaceShelf);
+    t.operation("RotateShelf", &DetectCollision::RotateShelf);
+    t.operation("DisablePlaceBtns", &DetectCollision::DisablePlaceBtns);
     t.field("storeHandler", &DetectCollision::storeHandler);
     t.field("VideoBox", &DetectCollision::VideoBox);
     t.operation("FindClientPos", &DetectCollision::FindClientPos);
@@ -160,6 +168,7 @@ std::optional<RaycastHit> DetectCollision::castAim(float length) {
     // What sits at the carry point (the carried box, one whose throw is waiting) never stops the aim.
     RaycastFilter filter;
     filter.triggers = TriggerHits::Ignore;
+    filter.layerMask = kAllLayers & ~(1u << Shelf::kFrameLayer);
     if (boxPikPos) filter.ignore.push_back(boxPikPos);
     if (ItemBoxParent && ItemBoxParent != boxPikPos) filter.ignore.push_back(ItemBoxParent);
     return runtime().service<PhysicsWorld>().raycast(ray, length, filter);
@@ -358,6 +367,43 @@ void DetectCollision::BackToGame() {
     show(CardPikPanel, false);
 }
 
+Ref<Shelf> DetectCollision::aimedShelfBody() const {
+    if (!shelf || shelf->transform().childCount() == 0) return {};
+    return shelf->transform().child(0)->getComponent<Shelf>();
+}
+
+void DetectCollision::PikShelf() {
+    if (!isdetect) return;
+    const Ref<Shelf> body = aimedShelfBody();
+    if (!body || body->moving() || body->shelfChilds > 0 || !shelfPikPos) return;
+    if (gameManager) gameManager->play(gameManager->BoxPikFx);
+    isdetect = false;
+    dropHighlight();
+    show(shelfPikBtn, false);
+    body->PikShelf(*shelfPikPos);
+    show(shelfPlaceBtn, true);
+    show(shelfRotateBtn, true);
+}
+
+// A refused placement keeps the shelf in the hands and the controls up: the player moves or turns
+// the preview and presses again.
+void DetectCollision::PlaceShelf() {
+    const Ref<Shelf> body = aimedShelfBody();
+    if (isdetect || ispikBox || !body) return;
+    if (gameManager) gameManager->play(gameManager->ItemPlaceFx);
+    if (body->PlaceShelf()) isdetect = true;
+}
+
+void DetectCollision::RotateShelf() {
+    if (isdetect || ispikBox) return;
+    if (const Ref<Shelf> body = aimedShelfBody()) body->RotateShelf();
+}
+
+void DetectCollision::DisablePlaceBtns() {
+    show(shelfPlaceBtn, false);
+    show(shelfRotateBtn, false);
+}
+
 void DetectCollision::freeAim() {
     std::optional<RaycastHit> found = castAim(RayLength);
     // Nothing within reach (the sky, the far end of the street): everything stays as it was.
@@ -371,7 +417,9 @@ void DetectCollision::freeAim() {
         if (tag == kBox) cardBox = Ref<GameObject>(&target);
         show(BoxPikBtn, tag == kBox);
         if (tag == kShelf) shelf = target.transform().parent();
-        show(shelfPikBtn, tag == kShelf);
+        // A shelf on its way to where it was placed is picked up again once it has settled.
+        const Ref<Shelf> body = tag == kShelf ? target.getComponent<Shelf>() : Ref<Shelf>();
+        show(shelfPikBtn, body && !body->moving());
         // The buttons of the other targets go too, so looking from a product or a wall to a box
         // never leaves two actions offered at once.
         aimPriceLable(nullptr);

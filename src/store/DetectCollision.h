@@ -24,6 +24,7 @@ class CardBoardBox;
 class GameManager;
 class Placement;
 class SetOutline;
+class Shelf;
 class StoreHandler;
 
 // The store's interaction controller. Every frame it casts the aim ray from the centre of the view,
@@ -72,6 +73,9 @@ class DetectCollision : public Component {
     Ref<GameObject> TouchControlls;
     Ref<GameObject> inGameScreen;
     Ref<GameObject> shelfPikBtn, shelfPlaceBtn, shelfRotateBtn;
+    // Moving a shelf: where the carried shelf goes, the parents of its preview in front of the
+    // player (a vegetable shelf's own), and the parent of placed shelves, at the world's origin.
+    Ref<GameObject> shelfPikPos, shelfDumyPos, vegieShelfPos, shelfParent;
     Ref<Image> ShekfPikImg;
     std::vector<Ref<GameObject>> BoxItems;  // the opened box's products, first taken first
     std::vector<Ref<Collider>> placementColliders;
@@ -157,6 +161,12 @@ class DetectCollision : public Component {
     void ClosePricePanel();
     void PriceReward() {}  // the video on closing the panel grants nothing
     bool pricePanelOpen() const { return SetPricePanel && SetPricePanel->activeInHierarchy(); }
+    // The shelf operations, each a control's action: pick up the aimed shelf, place it where its
+    // preview is (refused while the preview is red: it stays in the hands), turn the preview.
+    void PikShelf();
+    void PlaceShelf();
+    void RotateShelf();
+    void DisablePlaceBtns();
 
     // From the carried box: its move into the hands is over.
     void boxInHands(CardBoardBox& box);
@@ -198,6 +208,8 @@ class DetectCollision : public Component {
     // The slider's bounds and value for a product, changed without raising its change event.
     void fitSlider(const ProductData& record);
     void playPriceCue();
+    // The Shelf of the aimed (or carried) shelf's root; null when there is none.
+    Ref<Shelf> aimedShelfBody() const;
 
     Ref<GameManager> gameManager;
     Ray ray;

@@ -34,15 +34,15 @@ void buildButtons(StoreContext& store) {
         return hidden(ui.button(name, hud, w[name], detect, operation));
     };
     detect.BoxPikBtn = action("BoxPikBtn", "PikBox");
-    detect.shelfPikBtn = later("shelfPikBtn");
+    detect.shelfPikBtn = action("shelfPikBtn", "PikShelf");
     detect.SetPriceBtn = later("SetPriceBtn");
     detect.ItemPikBtn = action("ItemPikBtn", "PikItem");
     detect.ItemOpenBtn = action("ItemOpenBtn", "OpenItemBox");
     detect.BoxOpenBtn = action("BoxOpenBtn", "OpenBox");
     detect.BoxPlaceBtn = action("BoxPlaceBtn", "PlaceBoxItem");
     detect.BoxThrowBtn = action("BoxThrowBtn", "ThrowBox");
-    detect.shelfPlaceBtn = later("shelfPlaceBtn");
-    detect.shelfRotateBtn = later("shelfRotateBtn");
+    detect.shelfPlaceBtn = action("shelfPlaceBtn", "PlaceShelf");
+    detect.shelfRotateBtn = action("shelfRotateBtn", "RotateShelf");
     // The room's looks: without them the aim has no wall or floor button to show.
     if (const Ref<Customization> looks = store.runtime.findObjectOfType<Customization>()) {
         detect.WallBtn = hidden(ui.button("WallBtn", hud, w["WallBtn"], *looks, "NextWallColour"));
@@ -70,7 +70,8 @@ void buildCounter(StoreContext& store) {
     store.detect.BoxItemHolder = holder.gameObject();
 }
 
-// The carried box and a product taken from a shelf sit under the eye, so they turn with the view.
+// The carried box and a product taken from a shelf sit under the eye, so they turn with the view; a
+// carried shelf and its preview on the body, level whatever the view's tilt.
 void buildCarryPoint(StoreContext& store) {
     const Ref<Camera> eye = Camera::main(store.runtime);
     if (!eye) return;
@@ -78,6 +79,17 @@ void buildCarryPoint(StoreContext& store) {
     point.transform().setLocalPosition(store.content.interaction.carry);
     store.detect.boxPikPos = point;
     store.detect.ItemBoxParent = point;
+
+    GameObject& body = *eye->transform().parent();
+    const auto onBody = [&](const char* name, const Vec3& at) {
+        GameObject& spot = store.runtime.createObject(name, &body);
+        spot.transform().setLocalPosition(at);
+        return Ref<GameObject>(spot);
+    };
+    store.detect.shelfPikPos = onBody("shelfPikPos", store.content.interaction.shelfCarry);
+    store.detect.shelfDumyPos = onBody("shelfDumyPos", store.content.interaction.shelfPreview);
+    // No shelf of this store is a vegetable shelf; one would stand where the others do.
+    store.detect.vegieShelfPos = onBody("vegieShelfPos", store.content.interaction.shelfPreview);
 }
 
 // The pack a product taken from a shelf opens: its picture and a control back to the store.
@@ -99,7 +111,8 @@ void buildPackPanel(StoreContext& store) {
 }  // namespace
 
 InteractionContent readInteractionContent(const ContentNode& interaction) {
-    interaction.allow({"rayLength", "crosshair", "buttons", "notice", "carry", "counter", "packPanel"});
+    interaction.allow({"rayLength", "crosshair", "buttons", "notice", "carry", "shelfCarry", "shelfPreview",
+                       "counter", "packPanel"});
     InteractionContent c;
     c.rayLength = interaction.real("rayLength", 1, 20);
     c.crosshair = WidgetSet::read(interaction.object("crosshair"), {"Crosshair", "Dot"});
@@ -109,6 +122,8 @@ InteractionContent readInteractionContent(const ContentNode& interaction) {
          "BoxPlaceBtn", "BoxThrowBtn", "shelfPlaceBtn", "shelfRotateBtn", "ItemOpenBtn"});
     c.notice = WidgetSet::read(interaction.object("notice"), {"placementNotify", "Label"});
     c.carry = interaction.vec3("carry");
+    c.shelfCarry = interaction.vec3("shelfCarry");
+    c.shelfPreview = interaction.vec3("shelfPreview");
     c.counter = WidgetSet::read(interaction.object("counter"), {"BoxItemHolder", "ItemsCounter"});
     c.packPanel = PanelSpec::read(interaction.object("packPanel"), {"CardPacket", "CloseBtn"});
     return c;

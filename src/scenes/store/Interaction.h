@@ -18,6 +18,11 @@ struct InteractionContent {
     WidgetSet notice;  // placementNotify, and on it Label
     // Where a carried box sits, in the eye's space: low and ahead, under the aim.
     Vec3 carry{0, -0.5f, 0.8f};
+    // Where a carried shelf goes and where its placement preview stands, in the player's body space
+    // (on the floor, turning with the player but not tilting with the view): the shelf over the head,
+    // out of the way of the preview on the floor ahead.
+    Vec3 shelfCarry{0, 1.9f, 0.6f};
+    Vec3 shelfPreview{0, 0, 2.4f};
     WidgetSet counter;    // BoxItemHolder, and on it ItemsCounter
     PanelSpec packPanel;  // CardPikPanel: CardPacket, CloseBtn
 };
@@ -27,7 +32,8 @@ InteractionContent readInteractionContent(const ContentNode& interaction);
 // The crosshair, the action buttons (hidden until the aim shows them) and the full-slot notice, all
 // handed to the interaction controller with the HUD and its touch controls. The wall and floor buttons
 // step through the room's Customization; the box and product buttons run the controller's box and
-// product operations. Also the carry point under the eye, the box's counter and the pack panel.
+// product operations, the shelf buttons its shelf operations. Also the carry points (the box's under
+// the eye, the shelf's and its preview's on the body), the box's counter and the pack panel.
 void buildInteraction(StoreContext& store);
 
 }  // namespace cardgame

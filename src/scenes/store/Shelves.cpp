@@ -13,6 +13,7 @@
 #include "store/Catalogue.h"
 #include "store/ClientPos.h"
 #include "store/DetectCollision.h"
+#include "store/ObjectSpawnCheck.h"
 #include "store/Placement.h"
 #include "store/Shelf.h"
 
@@ -71,15 +72,21 @@ MeshRenderer& part(Runtime& runtime, GameObject& parent, std::string name, Vec3 
     return mesh;
 }
 
+// The frame is solid whether or not the shelf is locked (its own collider off): a preview or a box
+// meets a stocked shelf as it meets an empty one. The aim looks past it.
 void buildFrame(Runtime& runtime, GameObject& body, const ShelfKind& kind) {
     const Vec3 s = kind.size;
     const float side = ShelvesContent::kSideThickness, back = ShelvesContent::kBackThickness;
     GameObject& frame = runtime.createObject("Frame", &body);
-    part(runtime, frame, "Back", {0, s.y / 2, -s.z / 2 + back / 2}, {s.x, s.y, back}, kind.colour);
-    part(runtime, frame, "LeftSide", {s.x / 2 - side / 2, s.y / 2, 0}, {side, s.y, s.z}, kind.colour);
-    part(runtime, frame, "RightSide", {-s.x / 2 + side / 2, s.y / 2, 0}, {side, s.y, s.z}, kind.colour);
-    part(runtime, frame, "Top", {0, s.y - kBoard / 2, 0}, {s.x - 2 * side, kBoard, s.z}, kind.colour);
-    part(runtime, frame, "Plinth", {0, kPlinth / 2, 0}, {s.x - 2 * side, kPlinth, s.z}, kind.colour * 0.8f);
+    const auto solid = [&](std::string name, Vec3 at, Vec3 size, Vec4 colour) {
+        part(runtime, frame, std::move(name), at, size, colour).gameObject().addComponent<BoxCollider>().layer =
+            Shelf::kFrameLayer;
+    };
+    solid("Back", {0, s.y / 2, -s.z / 2 + back / 2}, {s.x, s.y, back}, kind.colour);
+    solid("LeftSide", {s.x / 2 - side / 2, s.y / 2, 0}, {side, s.y, s.z}, kind.colour);
+    solid("RightSide", {-s.x / 2 + side / 2, s.y / 2, 0}, {side, s.y, s.z}, kind.colour);
+    solid("Top", {0, s.y - kBoard / 2, 0}, {s.x - 2 * side, kBoard, s.z}, kind.colour);
+    solid("Plinth", {0, kPlinth / 2, 0}, {s.x - 2 * side, kPlinth, s.z}, kind.colour * 0.8f);
 }
 
 struct Slot {
@@ -159,8 +166,25 @@ Slot buildSlot(StoreContext& store, GameObject& body, GameObject& root, const Sh
     return {&slot, &slotObject};
 }
 
+// The placement preview of a kind: a translucent box of the shelf's size whose trigger stands a
+// little clear of the floor, so that only what the shelf would run into turns it red; and red off
+// the store's floor.
+GameObject& buildPreview(Runtime& runtime, const ShelfKind& kind) {
+    constexpr float kLift = 0.05f;
+    const Vec3 s = kind.size;
+    GameObject& preview = runtime.createTemplate("ShelfPos " + kind.name);
+    BoxCollider& volume = preview.addComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = {s.x, s.y - kLift, s.z};
+    volume.center = {0, kLift + (s.y - kLift) / 2, 0};
+    ObjectSpawnCheck& check = preview.addComponent<ObjectSpawnCheck>();
+    check.keepOnFloor = true;
+    check.Mat = Ref<MeshRenderer>(part(runtime, preview, "Look", {0, s.y / 2, 0}, s, ObjectSpawnCheck::kClear));
+    return preview;
+}
+
 // Fills `root` with a shelf of the kind: an authored shelf in the room, or a delivery's template.
-void buildShelf(StoreContext& store, GameObject& root, const ShelfKind& kind,
+void buildShelf(StoreContext& store, GameObject& root, const ShelfKind& kind, GameObject& preview,
                 std::vector<std::vector<Slot>>& slots) {
     Runtime& runtime = store.runtime;
     const ShelvesContent& shelves = store.content.shelves;
@@ -177,6 +201,7 @@ void buildShelf(StoreContext& store, GameObject& root, const ShelfKind& kind,
     body.addComponent<NavObstacle>(s, Vec3(0, s.y / 2, 0));
     Shelf& shelf = body.addComponent<Shelf>();
     shelf.t = shelves.moveSeconds;
+    shelf.ShelfPos = preview;
     buildFrame(runtime, body, kind);
 
     // A customer faces the shelf from its shopping point: the point's parent's parent is the root.
@@ -261,6 +286,9 @@ ShelvesContent readShelvesContent(const ContentNode& shelves, const ProductLook&
 void buildShelves(StoreContext& store) {
     const ShelvesContent& shelves = store.content.shelves;
     GameObject& group = store.runtime.createObject("Shelves");
+    store.detect.shelfParent = group;  // placed shelves go here, at the world's origin
+    std::vector<Ref<GameObject>> previews;
+    for (const ShelfKind& kind : shelves.kinds) previews.emplace_back(buildPreview(store.runtime, kind));
     std::vector<std::vector<Slot>> slots;
     for (size_t i = 0; i < shelves.placed.size(); ++i) {
         const PlacedShelf& placed = shelves.placed[i];
@@ -268,7 +296,7 @@ void buildShelves(StoreContext& store) {
         GameObject& root = store.runtime.createObject(kind.name + " " + std::to_string(i + 1), &group);
         root.transform().setLocalPosition({placed.at.x, 0, placed.at.y});
         root.transform().setLocalEulerAngles({0, placed.facing, 0});
-        buildShelf(store, root, kind, slots);
+        buildShelf(store, root, kind, *previews[static_cast<size_t>(placed.kind)], slots);
     }
     for (const OpeningStock& s : shelves.stock)
         stock(store, s, slots[static_cast<size_t>(s.shelf)][static_cast<size_t>(s.slot)]);
@@ -276,9 +304,10 @@ void buildShelves(StoreContext& store) {
     // A shelf bought at the order desk is a copy of its kind's template, named as the kind.
     std::vector<std::vector<Slot>> templateSlots;
     store.deliveryTemplates.resize(store.catalogue.records().size());
-    for (const ShelfKind& kind : shelves.kinds) {
+    for (size_t k = 0; k < shelves.kinds.size(); ++k) {
+        const ShelfKind& kind = shelves.kinds[k];
         GameObject& root = store.runtime.createTemplate(kind.name);
-        buildShelf(store, root, kind, templateSlots);
+        buildShelf(store, root, kind, *previews[k], templateSlots);
         for (const ProductData* record : store.catalogue.records())
             if (record && record->ProductName == kind.name)
                 store.deliveryTemplates[static_cast<size_t>(record->Product_ID)] = root;

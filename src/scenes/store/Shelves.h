@@ -43,7 +43,7 @@ struct ShelvesContent {
     static constexpr float kSideThickness = 0.04f;
     static constexpr float kBackThickness = 0.03f;
 
-    float moveSeconds = 0.5f;   // a shelf's moves, once shelves can be moved
+    float moveSeconds = 0.5f;   // a shelf's moves, when the player carries and places it
     float textSize = 0.06f;     // the price label's line height, metres
     Vec2 plate{0.24f, 0.085f};  // the label's card behind the text
     Vec4 textColour{0, 0, 0, 1};

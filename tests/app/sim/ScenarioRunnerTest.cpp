@@ -370,5 +370,22 @@ TEST(ScenarioRunner, EachScriptStartsFresh) {
         << o.output;
 }
 
+// Past a stocked shelf to the next one's shopping point, the way goes round it; the check wants a
+// carved obstacle to go round.
+TEST(ScenarioRunner, InTheStoreAPathGoesRoundAShelf) {
+    TemporaryDirectory data;
+    std::ostringstream out;
+    ScenarioRunner runner({{}, data.path()}, out);
+    const std::string walk = "ads fill off\nscene 2\nrun 1\nmove Player -5 0 2.4\nrun 0.2\n"
+                             "expect path Player \"Shelves/Small_Shelf 4/ShoppingPoint/ClientPos\" around ";
+    const int exit = runner.runAll({{"round.sim", walk + "\"Shelves/Small_Shelf 3\"\n"},
+                                    {"nothing carved.sim", walk + "Player\n"}});
+    EXPECT_EQ(exit, 1);
+    const std::string o = out.str();
+    EXPECT_NE(o.find("PASS round.sim\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("nothing carved.sim:6: "), std::string::npos) << o;
+    EXPECT_NE(o.find("no carved obstacle"), std::string::npos) << o;
+}
+
 }  // namespace
 }  // namespace cardgame::sim

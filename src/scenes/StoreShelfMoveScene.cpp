@@ -1,0 +1,52 @@
+#include "scenes/StoreShelfMoveScene.h"
+
+#include <cmath>
+
+#include "platform/scene/Camera.h"
+#include "platform/scene/Runtime.h"
+#include "scenes/StoreScene.h"
+#include "store/DetectCollision.h"
+
+namespace cardgame {
+
+namespace {
+
+// As a player turns: the body about the vertical, the eye only pitches.
+void standAndLook(Runtime& runtime, const Vec3& feet, const Vec3& target) {
+    const Ref<Camera> camera = Camera::main(runtime);
+    if (!camera) return;
+    Transform& eye = camera->transform();
+    const Ref<GameObject> body = eye.parent();
+    if (!body) return;
+    body->transform().setPosition(feet);
+    const Vec3 to = target - eye.position();
+    body->transform().setRotation(glm::angleAxis(std::atan2(to.x, to.z), math::kUp));
+    eye.lookAt(target);
+}
+
+}  // namespace
+
+void buildStoreShelfMoveScene(Runtime& runtime, bool blocked) {
+    buildStoreScene(runtime);
+    const Ref<DetectCollision> detect = runtime.findObjectOfType<DetectCollision>();
+    if (!detect) return;
+    Scheduler& later = runtime.scheduler();
+    Runtime* run = &runtime;
+    const Handle owner = detect->handle();
+    later.schedule(owner, "LookAtShelf", 0.1, [run] { standAndLook(*run, {3.2f, 0, 0.9f}, {3.2f, 0.7f, 2.4f}); });
+    later.schedule(owner, "PikShelf", 0.3, [detect] {
+        if (detect) detect->PikShelf();
+    });
+    later.schedule(owner, "Walk", 0.9, [run, blocked] {
+        if (blocked)
+            standAndLook(*run, {-3.2f, 0, -0.3f}, {-3.2f, 0.4f, 2.1f});
+        else
+            standAndLook(*run, {0, 0, -3.0f}, {0, 0.4f, -0.6f});
+    });
+    if (!blocked)
+        later.schedule(owner, "Turn", 1.0, [detect] {
+            if (detect) detect->RotateShelf();
+        });
+}
+
+}  // namespace cardgame
