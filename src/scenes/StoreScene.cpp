@@ -1,6 +1,7 @@
 #include "scenes/StoreScene.h"
 
 #include "scenes/store/Adverts.h"
+#include "scenes/store/Battle.h"
 #include "scenes/store/CashFlyIn.h"
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Furniture.h"
@@ -35,6 +36,7 @@ void buildStoreScene(Runtime& runtime) {
     buildOrdering(store);     // the order desk, its button and shop screen, the delivery points
     buildInteraction(store);  // crosshair, the aim's action buttons, the full-slot notice
     buildNameBoard(store);    // the name board over the door, its button and the name panel
+    buildBattle(store);       // the card-battle table, its seat and camera, the battle screen
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
     buildCashFlyIn(store);    // the cash and energy fly-in layer
 }
