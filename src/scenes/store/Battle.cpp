@@ -217,11 +217,12 @@ GameObject& buildConfetti(StoreContext& store, GameObject& table) {
 
 // ---- sounds ----
 
-Ref<AudioSource> sound(StoreContext& store, GameObject& parent, const char* name, double seconds, bool loop,
-                       bool active) {
+// The clip's name also tells the client what kind of sound to make ("music", "ambient", "win").
+Ref<AudioSource> sound(StoreContext& store, GameObject& parent, const char* name, const char* clip, double seconds,
+                       bool loop, bool active) {
     GameObject& object = store.runtime.createObject(name, &parent);
     AudioSource& source =
-        object.addComponent<AudioSource>(store.runtime.service<AudioClips>().add(std::string("store/") + name, seconds));
+        object.addComponent<AudioSource>(store.runtime.service<AudioClips>().add(std::string("store/") + clip, seconds));
     source.setLoop(loop);
     source.playOnAwake = loop;
     if (loop) source.setVolume(0.4f);
@@ -232,11 +233,11 @@ Ref<AudioSource> sound(StoreContext& store, GameObject& parent, const char* name
 // The store's music and ambience, which the battle's music replaces while it lasts, and the battle's own.
 void buildSounds(StoreContext& store, PlayFight& screen) {
     GameObject& sounds = store.runtime.createObject("BattleSounds");
-    screen.MainFx = sound(store, sounds, "MainFx music loop", 8, true, true);
-    screen.BirdsFx = sound(store, sounds, "BirdsFx ambient loop", 8, true, true);
-    screen.BgFX = sound(store, sounds, "BgFX battle music loop", 8, true, false);
-    screen.ExplosionFx = sound(store, sounds, "ExplosionFx", 0.5, false, true);
-    screen.ConfettiFx = sound(store, sounds, "ConfettiFx win", 1.2, false, true);
+    screen.MainFx = sound(store, sounds, "MainFx", "store music loop", 8, true, true);
+    screen.BirdsFx = sound(store, sounds, "BirdsFx", "birds ambient loop", 8, true, true);
+    screen.BgFX = sound(store, sounds, "BgFX", "battle music loop", 8, true, false);
+    screen.ExplosionFx = sound(store, sounds, "ExplosionFx", "card hit explosion", 0.5, false, true);
+    screen.ConfettiFx = sound(store, sounds, "ConfettiFx", "battle win confetti", 1.2, false, true);
 }
 
 // ---- the screen ----
