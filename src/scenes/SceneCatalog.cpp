@@ -6,6 +6,7 @@
 #include "scenes/LaunchScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PuzzleScene.h"
+#include "scenes/StoreBattleScene.h"
 #include "scenes/StoreCarryScene.h"
 #include "scenes/StoreScene.h"
 
@@ -23,6 +24,8 @@ void registerScenes(Runtime& runtime) {
     scenes.add(90, "Demo", buildDemoScene);
     // The store in the middle of carrying an open box, for looking at the carry.
     scenes.add(91, "StoreCarry", withLaunchSurvivors(buildStoreCarryScene));
+    // The store during a card battle, a card being dragged, then the win, for looking at the battle.
+    scenes.add(92, "StoreBattle", withLaunchSurvivors(buildStoreBattleScene));
 }
 
 }  // namespace cardgame

@@ -97,5 +97,23 @@ TEST(PlayerCard, CardsStayPutOutsideThePlayersTurn) {
     EXPECT_EQ(b.inPlay(b.computers), BattleWorld::kPerSide);
 }
 
+// A release on a computer card on its way to an attack leaves it on its way: it reaches the player's card.
+TEST(PlayerCard, AReleaseOnAComputerCardDoesNotTurnItsAttackBack) {
+    BattleWorld b;
+    b.start();
+    b.turn() = false;
+    PlayerCard& attacker = *b.computers[0];
+    attacker.AttackPlayerCard();
+    b.world.run(1.0);
+    attacker.onPointerUp();
+    b.world.run(0.15);
+    const Vec3 target = attacker.pCard->transform().position();
+    const float path = glm::distance(attacker.startPos, target);
+    EXPECT_GT(glm::distance(attacker.transform().position(), attacker.startPos), path / 2);
+    b.world.run(0.84);
+    EXPECT_NEAR(attacker.transform().position().x, target.x, 0.01f);
+    EXPECT_NEAR(attacker.transform().position().z, target.z, 0.01f);
+}
+
 }  // namespace
 }  // namespace cardgame::testing
