@@ -1,5 +1,7 @@
 #include "scenes/StoreBattleScene.h"
 
+#include <cmath>
+
 #include "cards/PlayFight.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
@@ -19,6 +21,19 @@ Vec2 onScreen(Runtime& runtime, const char* name) {
     return Vec2(camera->worldToScreenPoint(object->transform().position()));
 }
 
+// As a player turns: the body about the vertical, the eye only pitches.
+void standAndLook(Runtime& runtime, const Vec3& feet, const Vec3& target) {
+    const Ref<Camera> camera = Camera::main(runtime);
+    if (!camera) return;
+    Transform& eye = camera->transform();
+    const Ref<GameObject> body = eye.parent();
+    if (!body) return;
+    body->transform().setPosition(feet);
+    const Vec3 to = target - eye.position();
+    body->transform().setRotation(glm::angleAxis(std::atan2(to.x, to.z), math::kUp));
+    eye.lookAt(target);
+}
+
 }  // namespace
 
 void buildStoreBattleScene(Runtime& runtime) {
@@ -30,16 +45,20 @@ void buildStoreBattleScene(Runtime& runtime) {
     const Ref<GameObject> table = runtime.findByName("BattleTable");
     if (!table) return;
     const Handle owner = table->handle();
-    later.schedule(owner, "Sit", 0.2, [fight] {
+    // First the table as the player walks up to it, its play button showing.
+    later.schedule(owner, "LookAtTable", 0.1, [run, table] {
+        if (table) standAndLook(*run, {4.6f, 0, -1.2f}, table->transform().position() + Vec3(0, 0.6f, 0));
+    });
+    later.schedule(owner, "Sit", 2.0, [fight] {
         if (fight) fight->gameObject().setActive(true);
     });
-    later.schedule(owner, "Drag", 4.0, [run] {
+    later.schedule(owner, "Drag", 5.8, [run] {
         Input& input = run->service<Input>();
         input.press(onScreen(*run, "PlayerCard 2"));
         input.moveTo(onScreen(*run, "AICard 1"), kDragSeconds);
         input.release();
     });
-    later.schedule(owner, "Win", 12.0, [fight] {
+    later.schedule(owner, "Win", 13.8, [fight] {
         if (fight) fight->ShowGameStatus(true);
     });
 }
