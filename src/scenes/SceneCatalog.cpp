@@ -6,6 +6,7 @@
 #include "scenes/LaunchScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PuzzleScene.h"
+#include "scenes/StoreBattleScene.h"
 #include "scenes/StoreCarryScene.h"
 #include "scenes/StorePriceScene.h"
 #include "scenes/StoreScene.h"
@@ -32,6 +33,8 @@ void registerScenes(Runtime& runtime) {
                withLaunchSurvivors([](Runtime& runtime) { buildStoreShelfMoveScene(runtime, true); }));
     scenes.add(94, "StoreShelfClear",
                withLaunchSurvivors([](Runtime& runtime) { buildStoreShelfMoveScene(runtime, false); }));
+    // The store during a card battle, a card being dragged, then the win, for looking at the battle.
+    scenes.add(95, "StoreBattle", withLaunchSurvivors(buildStoreBattleScene));
 }
 
 }  // namespace cardgame

@@ -1,6 +1,7 @@
 #include "scenes/StoreScene.h"
 
 #include "scenes/store/Adverts.h"
+#include "scenes/store/Battle.h"
 #include "scenes/store/CashFlyIn.h"
 #include "scenes/store/Clock.h"
 #include "scenes/store/Deliveries.h"
@@ -42,6 +43,7 @@ void buildStoreScene(Runtime& runtime) {
     buildClock(store);        // the clock that turns the sun and blends the sky through the day
     buildDoors(store);        // the two doors in the door opening
     buildSign(store);         // the open/closed sign in the shop window
+    buildBattle(store);       // the card-battle table, its seat and camera, the battle screen
     buildPricePanel(store);   // the price panel, opened by the aim's price button
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
     buildCashFlyIn(store);    // the cash and energy fly-in layer

@@ -40,6 +40,8 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(content.pricePanel.step, 1);
     EXPECT_EQ(content.ordering.deliveryPoints.size(), 2u);
     EXPECT_EQ(content.ordering.row["AddButton"].text, "Add");
+    EXPECT_EQ(content.battle.playerCards.size(), 3u);
+    EXPECT_EQ(content.battle.computerCards.size(), 3u);
 }
 
 // Copies of the shipped files with one fault each: the message names the file, the place and the fault.
@@ -189,6 +191,11 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: pricePanel.step: 0 is outside the range from 1 to 100"},
         {[](Json& s, Json&) { s[Pointer("/pricePanel/panel/widgets")].erase("Handle"); },
          "store.json: pricePanel.panel.widgets.Handle: is missing"},
+        // Both sides of the battle have as many cards.
+        {[](Json& s, Json&) { s[Pointer("/battle/computerCards")].erase(0); },
+         "store.json: battle.computerCards: must hold 3 items, found 2"},
+        {[](Json& s, Json&) { s[Pointer("/battle/at")] = Json::array({12, 0}); },
+         "store.json: battle.at: must lie in the shop: x from -10 to 10 and z from -7 to 7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

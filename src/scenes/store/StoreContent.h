@@ -2,6 +2,7 @@
 
 #include "scenes/SceneLinks.h"
 #include "scenes/store/Adverts.h"
+#include "scenes/store/Battle.h"
 #include "scenes/store/Catalogue.h"
 #include "scenes/store/Clock.h"
 #include "scenes/store/Deliveries.h"
@@ -42,6 +43,7 @@ struct StoreContent {
     SignContent sign;
     DoorsContent doors;
     PricePanelContent pricePanel;
+    BattleContent battle;
 };
 
 inline constexpr const char* kStoreFile = "store.json";
