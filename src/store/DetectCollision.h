@@ -78,6 +78,7 @@ class DetectCollision : public Component {
     std::vector<ProductData*> ProductsDetails;  // the run's records, by product identifier
     Ref<GameObject> SetPriceBtn, SetPricePanel;
     std::vector<Ref<GameObject>> clientPos;  // shopping points whose slots have held stock
+    Ref<GameObject> DefaultclientPos;        // where customers go while no shopping point has held stock
     Ref<GameObject> PlayPanel;
     bool isPlayCards = false;
     Ref<GameObject> WallBtn, FloorBtn;

@@ -3,6 +3,7 @@
 #include "scenes/SceneLinks.h"
 #include "scenes/store/Adverts.h"
 #include "scenes/store/Catalogue.h"
+#include "scenes/store/Customers.h"
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Furniture.h"
 #include "scenes/store/Highlight.h"
@@ -27,6 +28,7 @@ struct StoreContent {
     RoomContent room;
     ShelvesContent shelves;
     FurnitureContent furniture;
+    CustomersContent customers;
     DeliveriesContent deliveries;
     OrderingContent ordering;
     PlayerContent player;
