@@ -21,9 +21,9 @@ namespace {
 
 float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
-// An agent held back by its neighbours settles this near its end without reporting 0.
+// An agent held back by its neighbours settles, or keeps jostling, this near its end without
+// reporting 0.
 constexpr float kSettleReach = 0.4f;
-constexpr float kSettledSpeed = 0.05f;
 
 }  // namespace
 
@@ -231,7 +231,7 @@ void NPC::WaitForCheckOut() {
 
 void NPC::CheckStatusWalking() {
     if (!agent || !agent->isActiveAndEnabled() || !anim) return;
-    if (agent->remainingDistance() != 0)
+    if (!arrived(*agent))
         anim->setFloat(kSpeed, animSpeed);
     else if (anim->getFloat(kSpeed) > 0)
         anim->setFloat(kSpeed, 0);
@@ -455,7 +455,7 @@ bool NPC::within(const Vec3& point, float reach) const {
     return flatDistance(transform().position(), point) < reach;
 }
 
-// Standing at `point`: within reach of it, or settled just short of it with the agent done walking.
+// Standing at `point`: within reach of it, or held just short of it by the others around it.
 bool NPC::standingAt(const Vec3& point) const {
     if (within(point, kStandReach)) return true;
     return agent && agent->isActiveAndEnabled() && agent->hasDestination() && within(point, kSettleReach) &&
@@ -463,8 +463,7 @@ bool NPC::standingAt(const Vec3& point) const {
 }
 
 bool NPC::arrived(const NavAgent& agent) {
-    const float left = agent.remainingDistance();
-    return left == 0 || (left < kSettleReach && glm::length(agent.velocity()) < kSettledSpeed);
+    return agent.remainingDistance() < kSettleReach;
 }
 
 void NPC::playCue(bool checkoutAlert) {

@@ -97,7 +97,7 @@ class NPC : public Component {
     void countedBy(Crowd& crowd);
     bool counted() const { return spawnerCount_ || crowdCount_; }
 
-    // The agent has arrived: it reports 0, or it has settled just short of its end.
+    // The agent has arrived: it reports 0, or it is held just short of its end by others.
     static bool arrived(const NavAgent& agent);
 
     bool toEnter() const { return ToEnter; }
