@@ -134,6 +134,11 @@ class NPC : public Component {
     Ref<NPCSpawner> nPCSpawner;
     Ref<GameManager> gameManager;
     Ref<CheckoutCounter> cashierDesk;
+    // Kept for the scene to fill; nothing reads them.
+    Ref<GameObject> player;
+    Ref<RigidBody> rb;
+    float runawayDistance = 0;
+    Ref<Collider> CheckOutColider;
     Ref<NavAgent> agent;
     Ref<GameObject> leftBoundrty, rightBoundry;
     bool ToEnter = true;

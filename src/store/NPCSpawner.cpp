@@ -15,6 +15,7 @@ void NPCSpawner::describe(TypeBuilder<NPCSpawner>& t) {
     t.field("isSpawn", &NPCSpawner::isSpawn);
     t.field("Npc_Counter", &NPCSpawner::Npc_Counter);
     t.field("CheckOutPos", &NPCSpawner::CheckOutPos);
+    t.field("checkOutPoints", &NPCSpawner::checkOutPoints);
     t.field("currentCheckOut", &NPCSpawner::currentCheckOut);
     t.field("CustomerParents", &NPCSpawner::CustomerParents);
     t.field("PlayAI", &NPCSpawner::PlayAI);

@@ -23,6 +23,7 @@ class NPCSpawner : public Component {
     bool isSpawn = true;
     int Npc_Counter = 0;
     std::vector<Ref<GameObject>> CheckOutPos;  // the product places on the counter, in order
+    std::vector<Ref<GameObject>> checkOutPoints;  // kept for the scene; nothing reads it
     Ref<GameObject> currentCheckOut;           // what a customer at the counter turns to
     Ref<GameObject> CustomerParents;
     // The opponent has been scheduled on this visit. Kept per spawner, so every visit to the store
