@@ -131,6 +131,25 @@ TEST(NPC, ACustomerWhosePickingYieldsNothingLeavesWithoutQueueing) {
     EXPECT_EQ(w.spawner().Npc_Counter, 0);
 }
 
+// Each step into a shopping point hands over the slots that hold products then, again on a second step.
+TEST(NPC, EachContactWithAShoppingPointListsItsStockedSlots) {
+    CustomerWorld w;
+    GameObject& spot = w.at("Shelves/Small_Shelf 3/ShoppingPoint/ClientPos");
+    const Ref<NPC> npc = w.make(Vec3(-3, 0, -3));
+    npc->isSit = true;  // stays where it is put
+    w.world.frames(2);
+    for (int visit = 1; visit <= 2; ++visit) {
+        npc->transform().setPosition(spot.transform().position());
+        w.world.frames(3);
+        npc->transform().setPosition({-3, 0, -3});
+        w.world.frames(3);
+    }
+    // Shelf 3 holds products in two of its three slots.
+    ASSERT_EQ(npc->ProductHolders.size(), 4u);
+    for (const Ref<Placement>& slot : npc->ProductHolders) EXPECT_GT(slot->ProductCounter, 0);
+    EXPECT_EQ(npc->ProductHolders[0], npc->ProductHolders[2]);
+}
+
 TEST(NPC, ASeatedFigureSitsFromTheStartAndGoesNowhere) {
     CustomerWorld w;
     const Ref<GameObject> original = w.spawner().Npc.front();
