@@ -4,6 +4,7 @@
 #include "scenes/store/Battle.h"
 #include "scenes/store/CashFlyIn.h"
 #include "scenes/store/Clock.h"
+#include "scenes/store/Customers.h"
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
@@ -34,6 +35,7 @@ void buildStoreScene(Runtime& runtime) {
     buildRoom(store);         // floor, walls, door and street; the sun and the sky; the room's looks
     buildShelves(store);      // shelves with their slots, price labels, shopping points, opening stock
     buildFurniture(store);    // the order desk, the checkout counter, the bin
+    buildCustomers(store);    // customers and their queue, the street crowd, the card-battle opponent
     buildDeliveries(store);   // the boxes waiting at the delivery point
     buildPlayer(store);       // body, eye camera, touch stick and look area
     buildHud(store);          // counters, buttons; settings, shop, level-up and loading panels

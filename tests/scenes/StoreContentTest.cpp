@@ -196,6 +196,20 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: battle.computerCards: must hold 3 items, found 2"},
         {[](Json& s, Json&) { s[Pointer("/battle/at")] = Json::array({12, 0}); },
          "store.json: battle.at: must lie in the shop: x from -10 to 10 and z from -7 to 7"},
+        // The layout the characters rely on.
+        {[](Json& s, Json&) { s[Pointer("/customers/triggerSize")] = 0.4; },
+         "store.json: customers.triggerSize: the exit triggers must reach farther than a standing customer's "
+         "reach (0.2), so a leaving customer touches them before it stops"},
+        {[](Json& s, Json&) { s[Pointer("/customers/queue/places/2")] = Json::array({4.9, 3.0}); },
+         "store.json: customers.queue.places[2]: within two agents' width of place 1"},
+        {[](Json& s, Json&) { s[Pointer("/customers/currentCheckOut")] = Json::array({4.9, 3.4}); },
+         "store.json: customers.currentCheckOut: within a standing customer's reach (0.2) of queue place 1"},
+        {[](Json& s, Json&) { s[Pointer("/customers/crowd/LB")] = Json::array({-14.2, 5.8}); },
+         "store.json: customers.crowd: a walker's path passes within reach of \"Enter\""},
+        {[](Json& s, Json&) { s[Pointer("/customers/spawner/spawnCounter")] = 6; },
+         "store.json: customers.spawner.spawnCounter: more customers than the queue has places"},
+        {[](Json& s, Json&) { s[Pointer("/customers/checkOutPos")].erase(4); },
+         "store.json: customers.checkOutPos: must hold 5 to 20 items, found 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

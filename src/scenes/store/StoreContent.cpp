@@ -45,7 +45,7 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 }  // namespace
 
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
-    storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "deliveries",
+    storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "customers", "deliveries",
                      "ordering", "player", "hud", "adverts", "interaction", "nameBoard",
                      "clock", "sign", "doors", "pricePanel", "battle"});
     StoreContent content;
@@ -58,6 +58,7 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     content.room = readRoomContent(storeFile.object("room"));
     content.shelves = readShelvesContent(storeFile.object("shelves"), content.catalogue.unit);
     content.furniture = readFurnitureContent(storeFile.object("furniture"));
+    content.customers = readCustomersContent(storeFile.object("customers"));
     content.deliveries = readDeliveriesContent(storeFile.object("deliveries"));
     content.ordering = readOrderingContent(storeFile.object("ordering"));
     checkFloorPlan(storeFile, content);

@@ -5,6 +5,7 @@
 #include "scenes/store/Battle.h"
 #include "scenes/store/Catalogue.h"
 #include "scenes/store/Clock.h"
+#include "scenes/store/Customers.h"
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
@@ -32,6 +33,7 @@ struct StoreContent {
     RoomContent room;
     ShelvesContent shelves;
     FurnitureContent furniture;
+    CustomersContent customers;
     DeliveriesContent deliveries;
     OrderingContent ordering;
     PlayerContent player;
