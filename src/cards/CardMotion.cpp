@@ -11,6 +11,7 @@ void CardMotion::describe(TypeBuilder<CardMotion>& t) {
     t.field("spacing", &CardMotion::spacing);
     t.field("fanScale", &CardMotion::fanScale);
     t.field("fanAngle", &CardMotion::fanAngle);
+    t.field("burst", &CardMotion::burst);
 }
 
 void CardMotion::onEnable() {
@@ -53,6 +54,7 @@ void CardMotion::playHolder() {
     TweenEngine& tweens = runtime().service<TweenEngine>();
     const auto& cards = transform().children();
     const float middle = (static_cast<float>(cards.size()) - 1) / 2;
+    if (burst) burst->Play();
     for (size_t i = 0; i < cards.size(); ++i) {
         const Ref<GameObject> card(cards[i]);
         const float offset = static_cast<float>(i) - middle;

@@ -1,6 +1,7 @@
 #include "scenes/StoreScene.h"
 
 #include "scenes/store/Adverts.h"
+#include "scenes/store/Cards.h"
 #include "scenes/store/CashFlyIn.h"
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Furniture.h"
@@ -34,6 +35,7 @@ void buildStoreScene(Runtime& runtime) {
     buildHud(store);          // counters, buttons; settings, shop, level-up and loading panels
     buildOrdering(store);     // the order desk, its button and shop screen, the delivery points
     buildInteraction(store);  // crosshair, the aim's action buttons, the full-slot notice
+    buildCards(store);        // the pack panel; the collection book and its HUD button
     buildNameBoard(store);    // the name board over the door, its button and the name panel
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
     buildCashFlyIn(store);    // the cash and energy fly-in layer

@@ -12,6 +12,7 @@ void ParticleSystem::describe(TypeBuilder<ParticleSystem>& t) {
     t.template base<Widget>();
     t.name("ParticleSystem");
     t.field("count", &ParticleSystem::count);
+    t.field("rate", &ParticleSystem::rate);
     t.field("speed", &ParticleSystem::speed);
     t.field("lifetime", &ParticleSystem::lifetime);
     t.field("size", &ParticleSystem::size);
@@ -26,12 +27,20 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::update() {
-    step(static_cast<float>(runtime().clock().deltaTime()));
+    const float dt = static_cast<float>(runtime().clock().deltaTime());
+    step(dt);
+    if (rate > 0) {
+        owed_ += rate * dt;
+        const int whole = static_cast<int>(owed_);
+        owed_ -= static_cast<float>(whole);
+        emit(whole);
+    }
 }
 
 // A hidden effect shows nothing of its last burst when it is shown again.
 void ParticleSystem::onDisable() {
     particles_.clear();
+    owed_ = 0;
 }
 
 void ParticleSystem::emit(int n) {

@@ -28,6 +28,7 @@ class ParticleSystem : public Widget {
     };
 
     int count = 24;             // particles per burst when none are named
+    float rate = 0;             // particles a second thrown while enabled, besides the bursts
     float speed = 300;          // fastest launch, canvas units a second
     float lifetime = 1.0f;      // seconds
     Vec4 colourVariation{0};    // each particle's colour differs from `colour` by up to this, per channel
@@ -67,6 +68,7 @@ class ParticleSystem : public Widget {
 
   private:
     std::vector<Particle> particles_;
+    float owed_ = 0;  // the part of a particle `rate` has built up
     Random random_{0xf1a5e};
 };
 

@@ -103,6 +103,13 @@ Vec4 artAt(const CardFaceLook& look, const Palette& pal, uint64_t h, Vec2 p, flo
     return rgb(c);
 }
 
+// Distance outside the card's rounded rectangle (negative inside), from the picture's centre.
+float outsideCard(Vec2 c) {
+    constexpr float kHalfW = 0.36f, kHalfH = 0.49f, kCorner = 0.04f;
+    const Vec2 q = glm::abs(c) - Vec2(kHalfW - kCorner, kHalfH - kCorner);
+    return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - kCorner;
+}
+
 }  // namespace
 
 // The words that name each element, in the palettes' order.
@@ -116,6 +123,29 @@ constexpr std::array<std::array<std::string_view, 5>, kCardElements> kElementWor
     {"dune", "stone", "canyon", "clay", "iron"},
     {"star", "sun", "dawn", "halo", "gleam"},
 }};
+
+void paintCardBack(Canvas& canvas, uint64_t h) {
+    const Vec3 gold(0.98f, 0.8f, 0.32f), deep(0.05f, 0.08f, 0.3f), mid(0.12f, 0.2f, 0.55f);
+    const float turn = hashUnit(h, 3) * 0.2f;
+    canvas.fill([&](float u, float v) {
+        const Vec2 c(u - 0.5f, v - 0.5f);
+        const float outside = outsideCard(c);
+        if (outside > 0) return Vec4(0);
+        if (outside > -0.018f) return rgb(gold * (0.8f + 0.3f * std::sin((u + v) * 12)));
+        if (outside > -0.03f) return rgb(deep * 0.6f);
+        const float r = glm::length(c * Vec2(1.0f, 0.78f));
+        if (r < 0.16f) {
+            const float a = std::atan2(c.y, c.x) + turn;
+            const bool star = r < 0.12f * (0.45f + 0.55f * std::pow(std::abs(std::cos(4 * a)), 4.0f));
+            if (star) return rgb(glm::mix(gold, Vec3(1), 0.4f * (1 - r / 0.12f)));
+            return rgb(r > 0.145f ? gold : glm::mix(mid, deep, r / 0.16f));
+        }
+        // The lattice: gold lines on two diagonals, the diamonds between shaded toward the rim.
+        const float d1 = lineDistance(u + v, 9), d2 = lineDistance(u - v + 1, 9);
+        if (std::min(d1, d2) < 0.006f) return rgb(gold * 0.85f);
+        return rgb(glm::mix(mid, deep, std::clamp(glm::length(c) * 2.2f, 0.0f, 1.0f)));
+    });
+}
 
 CardFaceLook cardFaceLook(std::string_view lower, uint64_t h) {
     CardFaceLook look;
@@ -135,12 +165,11 @@ void paintCardFace(Canvas& canvas, std::string_view lower, uint64_t h) {
     const Palette& pal = kPalettes[static_cast<size_t>(look.element)];
     const Vec3 rim = kRims[static_cast<size_t>(look.rarity - 1)];
     const float px = canvas.pixel();
-    constexpr float kHalfW = 0.36f, kHalfH = 0.49f, kCorner = 0.04f;
+    constexpr float kHalfW = 0.36f, kHalfH = 0.49f;
     canvas.fill([&](float u, float v) {
         // Square units from the card's centre, y down as v.
         const Vec2 c(u - 0.5f, v - 0.5f);
-        const Vec2 q = glm::abs(c) - Vec2(kHalfW - kCorner, kHalfH - kCorner);
-        const float outside = glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - kCorner;
+        const float outside = outsideCard(c);
         if (outside > 0) return Vec4(0);
         const float x = (c.x + kHalfW) / (2 * kHalfW), y = (c.y + kHalfH) / (2 * kHalfH);  // 0..1 on the card
         if (outside > -0.016f) {

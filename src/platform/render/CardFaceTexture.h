@@ -28,4 +28,7 @@ CardFaceLook cardFaceLook(std::string_view lower, uint64_t h);
 // stones at the foot.
 void paintCardFace(Canvas& canvas, std::string_view lower, uint64_t h);
 
+// The back every card shares: deep blue with a gold lattice and a starred medallion in the middle.
+void paintCardBack(Canvas& canvas, uint64_t h);
+
 }  // namespace cardgame::paint

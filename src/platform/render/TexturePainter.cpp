@@ -301,6 +301,8 @@ Pixels paintTexture(std::string_view name, int size) {
     };
     if (has(lower, "card face"))
         paintCardFace(canvas, lower, h);
+    else if (has(lower, "card back"))
+        paintCardBack(canvas, h);
     else if (has(lower, "sky"))
         paintSky(canvas, lower, h);
     else if (has(lower, "coin"))

@@ -2,7 +2,6 @@
 
 #include "platform/scene/Camera.h"
 #include "scenes/store/StoreContext.h"
-#include "store/Catalogue.h"
 #include "store/Customization.h"
 #include "store/DetectCollision.h"
 
@@ -80,26 +79,10 @@ void buildCarryPoint(StoreContext& store) {
     store.detect.ItemBoxParent = point;
 }
 
-// The pack a product taken from a shelf opens: its picture and a control back to the store.
-void buildPackPanel(StoreContext& store) {
-    const PanelSpec& spec = store.content.interaction.packPanel;
-    DetectCollision& detect = store.detect;
-    GameObject& panel = store.ui.panel("CardPikPanel", store.canvas, spec.backdrop).gameObject();
-    detect.CardPacket = Ref<Image>(store.ui.image("CardPacket", panel, spec.widgets["CardPacket"]));
-    Button& close = store.ui.button("CloseBtn", panel, spec.widgets["CloseBtn"], detect, "BackToGame");
-    close.onClick.bind(detect, "ResetPikItem");
-    panel.setActive(false);
-    detect.CardPikPanel = panel;
-    detect.packetsImgs.assign(store.catalogue.records().size(), {});
-    for (size_t id = 0; id < store.catalogue.records().size(); ++id)
-        if (const ProductData* record = store.catalogue.record(static_cast<int>(id)))
-            detect.packetsImgs[id] = record->Product_Img;
-}
-
 }  // namespace
 
 InteractionContent readInteractionContent(const ContentNode& interaction) {
-    interaction.allow({"rayLength", "crosshair", "buttons", "notice", "carry", "counter", "packPanel"});
+    interaction.allow({"rayLength", "crosshair", "buttons", "notice", "carry", "counter"});
     InteractionContent c;
     c.rayLength = interaction.real("rayLength", 1, 20);
     c.crosshair = WidgetSet::read(interaction.object("crosshair"), {"Crosshair", "Dot"});
@@ -110,7 +93,6 @@ InteractionContent readInteractionContent(const ContentNode& interaction) {
     c.notice = WidgetSet::read(interaction.object("notice"), {"placementNotify", "Label"});
     c.carry = interaction.vec3("carry");
     c.counter = WidgetSet::read(interaction.object("counter"), {"BoxItemHolder", "ItemsCounter"});
-    c.packPanel = PanelSpec::read(interaction.object("packPanel"), {"CardPacket", "CloseBtn"});
     return c;
 }
 
@@ -124,7 +106,6 @@ void buildInteraction(StoreContext& store) {
     buildNotice(store);
     buildCounter(store);
     buildCarryPoint(store);
-    buildPackPanel(store);
 }
 
 }  // namespace cardgame

@@ -18,8 +18,7 @@ struct InteractionContent {
     WidgetSet notice;  // placementNotify, and on it Label
     // Where a carried box sits, in the eye's space: low and ahead, under the aim.
     Vec3 carry{0, -0.5f, 0.8f};
-    WidgetSet counter;    // BoxItemHolder, and on it ItemsCounter
-    PanelSpec packPanel;  // CardPikPanel: CardPacket, CloseBtn
+    WidgetSet counter;  // BoxItemHolder, and on it ItemsCounter
 };
 
 InteractionContent readInteractionContent(const ContentNode& interaction);
@@ -27,7 +26,7 @@ InteractionContent readInteractionContent(const ContentNode& interaction);
 // The crosshair, the action buttons (hidden until the aim shows them) and the full-slot notice, all
 // handed to the interaction controller with the HUD and its touch controls. The wall and floor buttons
 // step through the room's Customization; the box and product buttons run the controller's box and
-// product operations. Also the carry point under the eye, the box's counter and the pack panel.
+// product operations. Also the carry point under the eye and the box's counter.
 void buildInteraction(StoreContext& store);
 
 }  // namespace cardgame

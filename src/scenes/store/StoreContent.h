@@ -2,6 +2,7 @@
 
 #include "scenes/SceneLinks.h"
 #include "scenes/store/Adverts.h"
+#include "scenes/store/Cards.h"
 #include "scenes/store/Catalogue.h"
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Furniture.h"
@@ -34,6 +35,7 @@ struct StoreContent {
     AdvertsContent adverts;
     InteractionContent interaction;
     NameBoardContent nameBoard;
+    CardsContent cards;
 };
 
 inline constexpr const char* kStoreFile = "store.json";
