@@ -62,6 +62,10 @@ CardPanel& buildPackPanel(StoreContext& store, CardBook& book) {
     pack.cardBook = book;
     pack.CardImgs = c.pictures;
 
+    // The whole panel takes the player's taps, so nothing under it does; the panel reads them itself.
+    GameObject& tapArea = ui.fill("TapArea", panel);
+    tapArea.addComponent<Image>().colour = Vec4(0);
+    tapArea.addComponent<Button>();
     pack.EnergyParticles = particles(store, "EnergyParticles", panel, c.energy).gameObject();
     Image& packet = ui.image("CardPacket", panel, w["CardPacket"]);
     packet.raycastTarget = false;
