@@ -35,6 +35,9 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(content.nameBoard.text, "Card Market");
     EXPECT_EQ(content.ordering.deliveryPoints.size(), 2u);
     EXPECT_EQ(content.ordering.row["AddButton"].text, "Add");
+    EXPECT_GE(content.cards.pictures.size(), 24u);
+    EXPECT_EQ(content.cards.perPack, 5);
+    EXPECT_EQ(content.cards.columns * content.cards.rows * 3, 24);
 }
 
 // Copies of the shipped files with one fault each: the message names the file, the place and the fault.
@@ -174,6 +177,12 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: interaction.buttons.ItemPikBtn: is missing"},
         {[](Json& s, Json&) { s[Pointer("/nameBoard/text")] = ""; },
          "store.json: nameBoard.text: must not be empty"},
+        {[](Json& s, Json&) { s[Pointer("/cards/pictures/5")] = s[Pointer("/cards/pictures/2")]; },
+         "store.json: cards.pictures[5]: is already in the list"},
+        {[](Json& s, Json&) { s[Pointer("/cards/perPack")] = 0; },
+         "store.json: cards.perPack: 0 is outside the range from 1 to 10"},
+        {[](Json& s, Json&) { s[Pointer("/cards/book/widgets")].erase("CounterTxt"); },
+         "store.json: cards.book.widgets.CounterTxt: is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -1,5 +1,7 @@
 #include "scenes/store/Cards.h"
 
+#include <algorithm>
+
 #include "cards/Card.h"
 #include "cards/CardBook.h"
 #include "cards/CardMotion.h"
@@ -154,7 +156,12 @@ CardsContent readCardsContent(const ContentNode& cards) {
     cards.allow({"pictures", "perPack", "album", "panel", "energy", "reveal", "finale", "albumButton", "book",
                  "columns", "rows", "pocketSpacing"});
     CardsContent c;
-    for (const ContentNode& picture : cards.list("pictures", 1)) c.pictures.push_back(picture.asNonEmptyText());
+    // Each picture once: two entries of one name would be one card drawn twice as often.
+    for (const ContentNode& picture : cards.list("pictures", 1)) {
+        c.pictures.push_back(picture.asNonEmptyText());
+        if (std::count(c.pictures.begin(), c.pictures.end(), c.pictures.back()) > 1)
+            picture.fail("is already in the list");
+    }
     c.perPack = cards.integer("perPack", 1, 10);
     for (const ContentNode& picture : cards.list("album")) c.album.push_back(picture.asNonEmptyText());
     c.panel = PanelSpec::read(cards.object("panel"), {"CardPacket", "cardPacketOpen", "Cardback", "Holder", "Card",
