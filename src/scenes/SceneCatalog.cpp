@@ -7,6 +7,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PuzzleScene.h"
 #include "scenes/StoreCarryScene.h"
+#include "scenes/StorePackScene.h"
 #include "scenes/StoreScene.h"
 
 namespace cardgame {
@@ -23,6 +24,9 @@ void registerScenes(Runtime& runtime) {
     scenes.add(90, "Demo", buildDemoScene);
     // The store in the middle of carrying an open box, for looking at the carry.
     scenes.add(91, "StoreCarry", withLaunchSurvivors(buildStoreCarryScene));
+    // The store opening a card pack, and with its collection book open, for looking at them.
+    scenes.add(94, "StorePack", withLaunchSurvivors(buildStorePackScene));
+    scenes.add(95, "StoreAlbum", withLaunchSurvivors(buildStoreAlbumScene));
 }
 
 }  // namespace cardgame

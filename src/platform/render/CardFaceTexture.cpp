@@ -190,8 +190,9 @@ void paintCardFace(Canvas& canvas, std::string_view lower, uint64_t h) {
         // The rules box: parchment with lines of small print.
         if (x > 0.08f && x < 0.92f && y > 0.64f && y < 0.86f) {
             const float line = std::fmod((y - 0.67f) / 0.045f, 1.0f);
-            const bool print = y > 0.67f && y < 0.83f && line < 0.3f && x > 0.13f &&
-                               x < (y > 0.78f ? 0.6f : 0.87f) && std::fmod(x * 37, 1.0f) > 0.2f;
+            // Below where the card's name is printed over it.
+            const bool print = y > 0.785f && y < 0.85f && line < 0.3f && x > 0.13f &&
+                               x < (y > 0.82f ? 0.6f : 0.87f) && std::fmod(x * 37, 1.0f) > 0.2f;
             return rgb(print ? Vec3(0.55f, 0.5f, 0.42f) : Vec3(0.95f, 0.91f, 0.8f));
         }
         // The attack (left) and defence (right) stones, and the rarity gems between them.
