@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <set>
+
+#include "platform/render/CardFaceTexture.h"
+#include "platform/render/TexturePainter.h"
 
 namespace cardgame {
 namespace {
@@ -38,6 +44,19 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_GE(content.cards.pictures.size(), 24u);
     EXPECT_EQ(content.cards.perPack, 5);
     EXPECT_EQ(content.cards.columns * content.cards.rows * 3, 24);
+}
+
+// No two of the shipped cards share both their element's colours and their emblem.
+TEST(StoreContent, TheShippedCardFacesAllLookDifferent) {
+    const StoreContent content = loadStoreContent();
+    std::set<std::pair<int, int>> looks;
+    for (std::string name : content.cards.pictures) {
+        EXPECT_TRUE(name.starts_with("card face ")) << name;
+        const uint64_t h = nameHash(name);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        const paint::CardFaceLook look = paint::cardFaceLook(name, h);
+        EXPECT_TRUE(looks.emplace(look.element, look.emblem).second) << name;
+    }
 }
 
 // Copies of the shipped files with one fault each: the message names the file, the place and the fault.

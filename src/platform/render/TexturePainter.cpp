@@ -309,7 +309,7 @@ Pixels paintTexture(std::string_view name, int size) {
         paintCoin(canvas, h);
     else if (any({"crosshair", "reticle"}))
         paintCrosshair(canvas);
-    else if (has(lower, "shadow"))
+    else if (has(lower, "shadow") && !has(lower, "pack"))  // "pack Shadow" is a pack's wrapper
         paintShadow(canvas);
     else if (any({"circle", "knob", "joystick"}))
         paintDisc(canvas);

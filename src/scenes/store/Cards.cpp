@@ -68,11 +68,11 @@ CardPanel& buildPackPanel(StoreContext& store, CardBook& book) {
     GameObject& tapArea = ui.fill("TapArea", panel);
     tapArea.addComponent<Image>().colour = Vec4(0);
     tapArea.addComponent<Button>();
-    pack.EnergyParticles = particles(store, "EnergyParticles", panel, c.energy).gameObject();
     Image& packet = ui.image("CardPacket", panel, w["CardPacket"]);
     packet.raycastTarget = false;
     store.detect.CardPacket = Ref<Image>(packet);
     pack.carrdPacket = packet.gameObject().addComponent<CardMotion>();
+    pack.EnergyParticles = particles(store, "EnergyParticles", panel, c.energy).gameObject();
     Image& opened = ui.image("cardPacketOpen", panel, w["cardPacketOpen"]);
     opened.gameObject().setActive(false);
     pack.cardPacketOpen = opened.gameObject();
