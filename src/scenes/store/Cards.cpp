@@ -19,30 +19,10 @@ namespace {
 
 constexpr int kAlbumPages = 3;  // the album's counter always reads "k/3"
 
-ParticleSpec readParticles(const ContentNode& node) {
-    node.allow({"count", "rate", "speed", "lifetime", "size", "gravity", "colour"});
-    ParticleSpec p;
-    p.count = node.integer("count", 0, 500);
-    p.rate = node.real("rate", 0, 1000, 0);
-    p.speed = node.real("speed", 0, 5000);
-    p.lifetime = node.real("lifetime", 0.05f, 10);
-    p.size = node.real("size", 1, 200);
-    p.gravity = node.real("gravity", -5000, 5000);
-    p.colour = node.colour("colour");
-    return p;
-}
-
 ParticleSystem& particles(StoreContext& store, std::string name, GameObject& parent, const ParticleSpec& spec) {
     GameObject& object = store.ui.node(std::move(name), parent, UiKit::kCentre, Vec2(0), Vec2(0));
     ParticleSystem& system = object.addComponent<ParticleSystem>();
-    system.count = spec.count;
-    system.rate = spec.rate;
-    system.speed = spec.speed;
-    system.lifetime = spec.lifetime;
-    system.size = spec.size;
-    system.gravity = spec.gravity;
-    system.colour = spec.colour;
-    system.colourVariation = Vec4(0.15f, 0.15f, 0.15f, 0);
+    spec.applyTo(system);
     return system;
 }
 
@@ -166,9 +146,9 @@ CardsContent readCardsContent(const ContentNode& cards) {
     for (const ContentNode& picture : cards.list("album")) c.album.push_back(picture.asNonEmptyText());
     c.panel = PanelSpec::read(cards.object("panel"), {"CardPacket", "cardPacketOpen", "Cardback", "Holder", "Card",
                                                       "CardName", "TapHint"});
-    c.energy = readParticles(cards.object("energy"));
-    c.reveal = readParticles(cards.object("reveal"));
-    c.finale = readParticles(cards.object("finale"));
+    c.energy = ParticleSpec::read(cards.object("energy"));
+    c.reveal = ParticleSpec::read(cards.object("reveal"));
+    c.finale = ParticleSpec::read(cards.object("finale"));
     c.albumButton = readWidgetSpec(cards.object("albumButton"));
     c.book = PanelSpec::read(cards.object("book"), {"Book", "Title", "Pocket", "Slot", "SlotName", "CounterTxt",
                                                     "PrevPageBtn", "NextPageBtn", "AlbumCloseBtn"});

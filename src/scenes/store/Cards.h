@@ -3,22 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "scenes/ParticleSpec.h"
 #include "scenes/WidgetSet.h"
 
 namespace cardgame {
 
 struct StoreContext;
-
-// A burst of particles as content gives it.
-struct ParticleSpec {
-    int count = 40;
-    float rate = 0;  // particles a second while shown, besides the burst
-    float speed = 400;
-    float lifetime = 1;
-    float size = 14;
-    float gravity = 0;
-    Vec4 colour{1, 1, 1, 1};
-};
 
 // The "cards" section of store.json: the card pictures a pack can hold, the cards in a pack, the
 // album's starting list, the pack panel and its effects, the album's HUD button and its panel.
