@@ -57,6 +57,17 @@ TEST(ParticleSystem, EveryActivationBurstsAndHidingClears) {
     EXPECT_FALSE(b.system.alive());
 }
 
+TEST(ParticleSystem, ARateKeepsThrowingWhileShown) {
+    Burst b;
+    b.system.lifetime = 5;
+    b.system.rate = 60;
+    b.world.run(0.5);
+    EXPECT_NEAR(static_cast<int>(b.system.particles().size()), 30, 2);
+    b.system.rate = 0;
+    b.world.run(0.5);
+    EXPECT_NEAR(static_cast<int>(b.system.particles().size()), 30, 2);
+}
+
 TEST(ParticleSystem, BurstsNeverGrowPastTheCap) {
     Burst b;
     b.system.maxParticles = 40;
