@@ -2,6 +2,7 @@
 
 #include "scenes/store/Adverts.h"
 #include "scenes/store/Battle.h"
+#include "scenes/store/Cards.h"
 #include "scenes/store/CashFlyIn.h"
 #include "scenes/store/Clock.h"
 #include "scenes/store/Customers.h"
@@ -41,6 +42,7 @@ void buildStoreScene(Runtime& runtime) {
     buildHud(store);          // counters, buttons; settings, shop, level-up and loading panels
     buildOrdering(store);     // the order desk, its button and shop screen, the delivery points
     buildInteraction(store);  // crosshair, the aim's action buttons, the full-slot notice
+    buildCards(store);        // the pack panel; the collection book and its HUD button
     buildNameBoard(store);    // the name board over the door, its button and the name panel
     buildClock(store);        // the clock that turns the sun and blends the sky through the day
     buildDoors(store);        // the two doors in the door opening

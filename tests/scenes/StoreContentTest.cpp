@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <set>
+
+#include "platform/render/CardFaceTexture.h"
+#include "platform/render/TexturePainter.h"
 
 namespace cardgame {
 namespace {
@@ -42,6 +48,22 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(content.ordering.row["AddButton"].text, "Add");
     EXPECT_EQ(content.battle.playerCards.size(), 3u);
     EXPECT_EQ(content.battle.computerCards.size(), 3u);
+    EXPECT_GE(content.cards.pictures.size(), 24u);
+    EXPECT_EQ(content.cards.perPack, 5);
+    EXPECT_EQ(content.cards.columns * content.cards.rows * 3, 24);
+}
+
+// No two of the shipped cards share both their element's colours and their emblem.
+TEST(StoreContent, TheShippedCardFacesAllLookDifferent) {
+    const StoreContent content = loadStoreContent();
+    std::set<std::pair<int, int>> looks;
+    for (std::string name : content.cards.pictures) {
+        EXPECT_TRUE(name.starts_with("card face ")) << name;
+        const uint64_t h = nameHash(name);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        const paint::CardFaceLook look = paint::cardFaceLook(name, h);
+        EXPECT_TRUE(looks.emplace(look.element, look.emblem).second) << name;
+    }
 }
 
 // Copies of the shipped files with one fault each: the message names the file, the place and the fault.
@@ -210,6 +232,12 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: customers.spawner.spawnCounter: more customers than the queue has places"},
         {[](Json& s, Json&) { s[Pointer("/customers/checkOutPos")].erase(4); },
          "store.json: customers.checkOutPos: must hold 5 to 20 items, found 4"},
+        {[](Json& s, Json&) { s[Pointer("/cards/pictures/5")] = s[Pointer("/cards/pictures/2")]; },
+         "store.json: cards.pictures[5]: is already in the list"},
+        {[](Json& s, Json&) { s[Pointer("/cards/perPack")] = 0; },
+         "store.json: cards.perPack: 0 is outside the range from 1 to 10"},
+        {[](Json& s, Json&) { s[Pointer("/cards/book/widgets")].erase("CounterTxt"); },
+         "store.json: cards.book.widgets.CounterTxt: is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -46,7 +46,7 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
     storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "customers", "deliveries",
-                     "ordering", "player", "hud", "adverts", "interaction", "nameBoard",
+                     "ordering", "player", "hud", "adverts", "interaction", "nameBoard", "cards",
                      "clock", "sign", "doors", "pricePanel", "battle"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
@@ -75,6 +75,7 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     content.pricePanel = readPricePanelContent(storeFile.object("pricePanel"));
     content.battle = readBattleContent(storeFile.object("battle"));
     checkInside(storeFile["battle"]["at"], content.battle.at, content.room);
+    content.cards = readCardsContent(storeFile.object("cards"));
     return content;
 }
 

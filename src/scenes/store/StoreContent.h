@@ -3,6 +3,7 @@
 #include "scenes/SceneLinks.h"
 #include "scenes/store/Adverts.h"
 #include "scenes/store/Battle.h"
+#include "scenes/store/Cards.h"
 #include "scenes/store/Catalogue.h"
 #include "scenes/store/Clock.h"
 #include "scenes/store/Customers.h"
@@ -46,6 +47,7 @@ struct StoreContent {
     DoorsContent doors;
     PricePanelContent pricePanel;
     BattleContent battle;
+    CardsContent cards;
 };
 
 inline constexpr const char* kStoreFile = "store.json";
