@@ -7,6 +7,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PuzzleScene.h"
 #include "scenes/StoreCarryScene.h"
+#include "scenes/StoreCharactersScene.h"
 #include "scenes/StoreScene.h"
 
 namespace cardgame {
@@ -23,6 +24,8 @@ void registerScenes(Runtime& runtime) {
     scenes.add(90, "Demo", buildDemoScene);
     // The store in the middle of carrying an open box, for looking at the carry.
     scenes.add(91, "StoreCarry", withLaunchSurvivors(buildStoreCarryScene));
+    // The store's people in their looks and poses.
+    scenes.add(92, "StoreCharacters", withLaunchSurvivors(buildStoreCharactersScene));
 }
 
 }  // namespace cardgame

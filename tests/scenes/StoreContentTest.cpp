@@ -174,6 +174,10 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: interaction.buttons.ItemPikBtn: is missing"},
         {[](Json& s, Json&) { s[Pointer("/nameBoard/text")] = ""; },
          "store.json: nameBoard.text: must not be empty"},
+        {[](Json& s, Json&) { s[Pointer("/characters/looks/1/height")] = 4; },
+         "store.json: characters.looks[1].height: 4 is outside the range from 1.2 to 2.2"},
+        {[](Json& s, Json&) { s[Pointer("/characters/looks")] = Json::array(); },
+         "store.json: characters.looks: must hold 1 to 16 items, found 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

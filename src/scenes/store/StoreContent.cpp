@@ -46,7 +46,7 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
     storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "deliveries",
-                     "ordering", "player", "hud", "adverts", "interaction", "nameBoard"});
+                     "ordering", "player", "hud", "adverts", "interaction", "nameBoard", "characters"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
     const ContentNode cues = storeFile.object("cues");
@@ -66,6 +66,7 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     content.adverts = readAdvertsContent(storeFile.object("adverts"));
     content.interaction = readInteractionContent(storeFile.object("interaction"));
     content.nameBoard = readNameBoardContent(storeFile.object("nameBoard"));
+    content.characters = readCharactersContent(storeFile.object("characters"));
     return content;
 }
 

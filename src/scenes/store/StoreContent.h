@@ -6,6 +6,7 @@
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Furniture.h"
 #include "scenes/store/Highlight.h"
+#include "scenes/store/Humanoid.h"
 #include "scenes/store/Hud.h"
 #include "scenes/store/Interaction.h"
 #include "scenes/store/NameBoard.h"
@@ -34,6 +35,7 @@ struct StoreContent {
     AdvertsContent adverts;
     InteractionContent interaction;
     NameBoardContent nameBoard;
+    CharactersContent characters;
 };
 
 inline constexpr const char* kStoreFile = "store.json";
