@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "autoplay/ScreenReader.h"
+#include "autoplay/TaskList.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Runtime.h"
+
+namespace cardgame::autoplay {
+
+// A player's moves, each a task that plays one step a frame through the player's own input: walking
+// (the forward key held while the view turns along the way), looking, and tapping what shows on the
+// screen. A move that cannot be made reports why through `fail`.
+class Skills {
+  public:
+    using Fail = std::function<void(const std::string&)>;
+
+    Skills(Runtime& runtime, ScreenReader& screen, Fail fail);
+
+    GameObject& player() const;
+    Vec3 playerPosition() const;
+
+    // Walks the floor to the point, round what stands in the way.
+    TaskList::Task walkTo(Vec3 goal);
+    // Turns the view to a world point.
+    TaskList::Task lookAt(Vec3 point);
+    // Taps the shown control of that name; waits up to `patience` seconds for it to show.
+    TaskList::Task press(std::string name, double patience = 3);
+    // Taps the control when it shows, and goes on without it when it does not.
+    TaskList::Task pressIfShown(std::string name);
+    TaskList::Task wait(double seconds);
+    // Waits until the condition holds, or fails with the message after `patience` seconds.
+    TaskList::Task waitUntil(std::function<bool()> condition, double patience, std::string message);
+    // Runs something once, as a step of the plan.
+    TaskList::Task act(std::function<void()> what);
+
+    // Turns the view at once (the body about the vertical, the eye up and down).
+    void turnTo(Vec3 point);
+
+  private:
+    Runtime& runtime_;
+    ScreenReader& screen_;
+    Fail fail_;
+};
+
+}  // namespace cardgame::autoplay

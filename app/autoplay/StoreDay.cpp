@@ -1,0 +1,362 @@
+#include "autoplay/StoreDay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "autoplay/DayState.h"
+#include "autoplay/StateHash.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/RecorderAudioBackend.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "store/CardBoardBox.h"
+#include "store/Catalogue.h"
+#include "store/Placement.h"
+#include "store/WaitingQueue.h"
+
+namespace cardgame::autoplay {
+
+namespace {
+
+// Where the player stands to use each part of the store, a step in front of it.
+constexpr float kShelfStep = 1.4f;
+constexpr float kBoxStep = 1.2f;
+const Vec3 kDeskStand{7.5f, 0, -4.2f};
+const Vec3 kBinStand{2.2f, 0, 5.0f};
+const Vec3 kBinAim{2.2f, 0.6f, 6.3f};
+const Vec3 kSignStand{-3.6f, 0, 5.0f};
+const Vec3 kOutOfTheWay{7.5f, 0, -5.0f};
+// Below this many products on the shelves a box is ordered, at most this many times a day.
+constexpr int kLowStock = 12;
+constexpr int kMostOrders = 3;
+// A day that runs to no customer count ends after this long open.
+constexpr double kLongestDay = 900;
+constexpr const char* kEmptyBox = "No Items in Box!";
+
+Vec3 flat(Vec3 p) {
+    return {p.x, 0, p.z};
+}
+
+Vec3 aimPoint(GameObject& object) {
+    for (const Ref<Collider>& c : object.getComponents<Collider>())
+        if (c->enabled() && !c->flat()) return object.transform().transformPoint(c->center);
+    return object.transform().position();
+}
+
+// The shelf a slot belongs to: the ancestor under the "Shelves" root.
+GameObject* shelfOf(GameObject& slot) {
+    GameObject* at = &slot;
+    while (at) {
+        GameObject* parent = at->transform().parent().get();
+        if (parent && parent->name() == "Shelves") return at;
+        at = parent;
+    }
+    return nullptr;
+}
+
+Vec3 shelfStand(GameObject& placement) {
+    GameObject* shelf = shelfOf(placement);
+    if (!shelf) return flat(placement.transform().position());
+    Vec3 forward = shelf->transform().forward();
+    forward.y = 0;
+    forward = glm::length(forward) > 0 ? glm::normalize(forward) : Vec3(0, 0, -1);
+    return flat(shelf->transform().position()) + forward * kShelfStep;
+}
+
+}  // namespace
+
+StoreDay::StoreDay(Runtime& runtime, AutoplayOptions options)
+    : runtime_(runtime),
+      options_(options),
+      screen_(runtime),
+      skills_(runtime, screen_, [this](const std::string& why) { fail(why); }) {}
+
+void StoreDay::fail(const std::string& why) {
+    if (!failure_) failure_ = why;
+    tasks_.clear();
+    finished_ = true;
+}
+
+long StoreDay::displayedCash() const {
+    return screen_.amount("CashTxt").value_or(0);
+}
+
+void StoreDay::beforeFrame() {
+    if (finished_) return;
+    if (!started_) {
+        // The store's first frames settle its screen before anything is read from it.
+        if (!screen_.shown("CashTxt") || runtime_.clock().time() < 1.0) return;
+        started_ = true;
+        checks_.start(displayedCash());
+        plan();
+    }
+    checks_.observe(runtime_);
+    // An advert on top is closed with its own control as soon as that shows.
+    if (GameObject* close = screen_.advertClose()) {
+        if (const auto point = screen_.centreOf(*close)) runtime_.service<Input>().tap(*point);
+        return;
+    }
+    try {
+        if (!tasks_.step()) finished_ = true;
+    } catch (const std::exception& e) {
+        fail(tasks_.current() + ": " + e.what());
+    }
+}
+
+void StoreDay::plan() {
+    planStocking();
+    tasks_.add("prices", skills_.act([this] { planPrices(); }));
+    planSign();
+    tasks_.add("the day", skills_.act([this] { planDay(); }));
+}
+
+// ---- stock ----
+
+void StoreDay::planStocking() {
+    std::vector<Ref<GameObject>> boxes;
+    for (GameObject* object : runtime_.sceneObjects(false)) {
+        if (!object->activeInHierarchy() || !object->getComponent<CardBoardBox>()) continue;
+        const GameObject* parent = object->transform().parent().get();
+        if (parent && parent->name() == "AllObjectParent") continue;
+        boxes.emplace_back(object);
+    }
+    for (const Ref<GameObject>& box : boxes) tasks_.next("a box", skills_.act([this, box] { planBox(box); }));
+}
+
+void StoreDay::planBox(const Ref<GameObject>& box) {
+    if (!box) return;
+    const Vec3 at = flat(box->transform().position());
+    // Boxes lie by the walls: the player steps back from the box towards the middle of the room.
+    const Vec3 towards = std::abs(at.x) > std::abs(at.z) ? Vec3(at.x > 0 ? -1 : 1, 0, 0)
+                                                         : Vec3(0, 0, at.z > 0 ? -1 : 1);
+    const int product = box->getComponent<CardBoardBox>()->ProductId;
+    tasks_.next("walk to the box", skills_.walkTo(at + towards * kBoxStep));
+    tasks_.next("aim at the box", [this, box] {
+        if (box) skills_.turnTo(aimPoint(*box));
+        return true;
+    });
+    tasks_.next("settle", skills_.wait(0.1));
+    tasks_.next("pick up", skills_.press("BoxPikBtn"));
+    tasks_.next("lift", skills_.wait(0.6));
+    tasks_.next("open", skills_.press("BoxOpenBtn"));
+    tasks_.next("unfold", skills_.wait(0.5));
+    tasks_.next("fill", skills_.act([this, product] { planFilling(product); }));
+}
+
+void StoreDay::planFilling(int productId) {
+    // Slots of the box's product first, then empty ones.
+    std::vector<Ref<GameObject>> same, empty;
+    for (GameObject* object : runtime_.sceneObjects(false)) {
+        const Ref<Placement> slot = object->getComponent<Placement>();
+        if (!slot || !object->activeInHierarchy()) continue;
+        if (slot->product_ID == productId) same.emplace_back(object);
+        else if (slot->ProductCounter == 0) empty.emplace_back(object);
+    }
+    same.insert(same.end(), empty.begin(), empty.end());
+    for (const Ref<GameObject>& slot : same) {
+        tasks_.next("a slot", [this, slot] {
+            if (!slot || screen_.text("ItemsCounter") == kEmptyBox) return true;
+            tasks_.next("walk to the shelf", skills_.walkTo(shelfStand(*slot)));
+            tasks_.next("aim at the slot", [this, slot] {
+                if (slot) skills_.turnTo(aimPoint(*slot));
+                return true;
+            });
+            tasks_.next("settle", skills_.wait(0.1));
+            tasks_.next("place", placeAll());
+            return true;
+        });
+    }
+    planBinning();
+}
+
+TaskList::Task StoreDay::placeAll() {
+    // One product a press while the slot takes it: until the box is empty, the button goes or the
+    // full-slot notice shows.
+    return [this, pressing = std::make_shared<TaskList::Task>()] {
+        if (*pressing) {
+            if (!(*pressing)()) return false;
+            pressing->operator=(nullptr);
+            tasks_.next("placed", skills_.wait(0.4));
+            tasks_.next("place", placeAll());
+            return true;
+        }
+        if (screen_.text("ItemsCounter") == kEmptyBox || !screen_.shown("BoxPlaceBtn") ||
+            screen_.shown("placementNotify"))
+            return true;
+        *pressing = skills_.press("BoxPlaceBtn", 0);
+        return false;
+    };
+}
+
+void StoreDay::planBinning() {
+    tasks_.next("walk to the bin", skills_.walkTo(kBinStand));
+    tasks_.next("aim at the bin", skills_.lookAt(kBinAim));
+    tasks_.next("settle", skills_.wait(0.1));
+    tasks_.next("throw", [this] {
+        if (!screen_.shown("BoxThrowBtn"))
+            fail("the box still holds products (\"" + screen_.text("ItemsCounter") +
+                 "\") and there is no slot left for them");
+        return true;
+    });
+    tasks_.next("throw", skills_.press("BoxThrowBtn"));
+    tasks_.next("binned", skills_.wait(1.2));
+}
+
+int StoreDay::stockOnShelves() const {
+    int total = 0;
+    for (GameObject* object : runtime_.sceneObjects(false))
+        if (const Ref<Placement> slot = object->getComponent<Placement>()) total += slot->ProductCounter;
+    return total;
+}
+
+// ---- prices and the sign ----
+
+void StoreDay::planPrices() {
+    std::map<int, Ref<GameObject>> labels;
+    for (GameObject* object : runtime_.sceneObjects(false)) {
+        const Ref<Placement> slot = object->getComponent<Placement>();
+        if (!slot || slot->product_ID == 0 || labels.count(slot->product_ID)) continue;
+        const Ref<GameObject> slotRoot = object->transform().parent();
+        if (!slotRoot) continue;
+        for (GameObject* child : slotRoot->transform().children())
+            if (child && child->name() == "PriceLable") labels[slot->product_ID] = Ref<GameObject>(child);
+    }
+    for (const auto& [id, label] : labels) {
+        tasks_.next("walk to the label", skills_.walkTo(shelfStand(*label)));
+        tasks_.next("aim at the label", [this, label = label] {
+            if (label) skills_.turnTo(aimPoint(*label));
+            return true;
+        });
+        tasks_.next("settle", skills_.wait(0.1));
+        tasks_.next("price", skills_.press("SetPriceBtn"));
+        tasks_.next("a dollar more", skills_.press("PlusBtn"));
+        tasks_.next("done", skills_.press("ConfirmBtn"));
+        tasks_.next("closed", skills_.wait(1.6));
+    }
+}
+
+void StoreDay::planSign() {
+    tasks_.add("walk to the sign", skills_.walkTo(kSignStand));
+    tasks_.add("aim at the sign", [this] {
+        if (GameObject* sign = screen_.find("StoreSign/Sign")) skills_.turnTo(aimPoint(*sign));
+        return true;
+    });
+    tasks_.add("settle", skills_.wait(0.1));
+    tasks_.add("open the sign", skills_.press("ShopStatusBtn"));
+    tasks_.add("turned", skills_.wait(1.0));
+    tasks_.add("opened", skills_.act([this] { startedAt_ = runtime_.clock().time(); }));
+}
+
+// ---- ordering ----
+
+void StoreDay::planOrder() {
+    ++orders_;
+    // The product with the fewest on the shelves.
+    std::map<int, int> onShelves;
+    for (GameObject* object : runtime_.sceneObjects(false))
+        if (const Ref<Placement> slot = object->getComponent<Placement>())
+            if (slot->product_ID != 0) onShelves[slot->product_ID] += slot->ProductCounter;
+    int product = 0, fewest = 1 << 30;
+    for (const auto& [id, count] : onShelves)
+        if (count < fewest && Catalogue::isBoxed(id)) product = id, fewest = count;
+    const ProductData* record = Catalogue::of(runtime_).record(product);
+    if (!record) return;
+    const std::string row = "Canvas/ShopPanel/Window/List/Content/Row " + record->ProductName + "/";
+    tasks_.next("walk to the desk", skills_.walkTo(kDeskStand));
+    tasks_.next("aim at the desk", [this] {
+        if (GameObject* desk = screen_.find("Furniture/OrderDesk")) skills_.turnTo(aimPoint(*desk));
+        return true;
+    });
+    tasks_.next("settle", skills_.wait(0.1));
+    tasks_.next("order", skills_.press("OrderBtn"));
+    tasks_.next("the shop", skills_.wait(1.0));
+    tasks_.next("one box", skills_.press(row + "Plus"));
+    tasks_.next("to the cart", skills_.press(row + "AddButton"));
+    tasks_.next("the bill", [this] {
+        const auto total = screen_.amount("CartTotalTxt");
+        if (!total || *total <= 0) fail("the cart shows no total (\"" + screen_.text("CartTotalTxt") + "\")");
+        else if (*total > displayedCash()) fail("the cash does not cover the order");
+        else checks_.ordered(*total);
+        return true;
+    });
+    tasks_.next("buy", skills_.press("BuyButton"));
+    tasks_.next("leave", skills_.press("LeaveButton"));
+    tasks_.next("back", skills_.wait(1.0));
+    tasks_.next("stock", skills_.act([this] { planStocking(); }));
+}
+
+// ---- the day ----
+
+bool StoreDay::dayOver() const {
+    const double open = runtime_.clock().time() - startedAt_;
+    if (options_.seconds) return open >= *options_.seconds;
+    if (open >= kLongestDay) return true;
+    if (!options_.customers || checks_.customersSeen() < *options_.customers) return false;
+    return checks_.settled(runtime_);
+}
+
+void StoreDay::planDay() {
+    tasks_.next("out of the way", skills_.walkTo(kOutOfTheWay));
+    tasks_.next("open", [this] {
+        if (options_.customers && checks_.customersSeen() >= *options_.customers && !closing_) {
+            closing_ = true;
+            planClosing();
+            return true;
+        }
+        if (dayOver()) {
+            if (!closing_) planClosing();
+            closing_ = true;
+            return true;
+        }
+        if (stockOnShelves() < kLowStock && orders_ < kMostOrders) {
+            planOrder();
+            tasks_.next("the day", skills_.act([this] { planDay(); }));
+            return true;
+        }
+        return false;
+    });
+}
+
+void StoreDay::planClosing() {
+    // The sign turned to closed lets no one else in; those inside finish their visit.
+    tasks_.next("walk to the sign", skills_.walkTo(kSignStand));
+    tasks_.next("aim at the sign", [this] {
+        if (GameObject* sign = screen_.find("StoreSign/Sign")) skills_.turnTo(aimPoint(*sign));
+        return true;
+    });
+    tasks_.next("settle", skills_.wait(0.1));
+    tasks_.next("close the sign", skills_.press("ShopStatusBtn"));
+    tasks_.next("turned", skills_.wait(1.0));
+    tasks_.next("out of the way", skills_.walkTo(kOutOfTheWay));
+    tasks_.next("the last customers", [this] {
+        const double open = runtime_.clock().time() - startedAt_;
+        return checks_.settled(runtime_) || open >= kLongestDay ||
+               (options_.seconds && open >= *options_.seconds + 60);
+    });
+}
+
+// ---- the end ----
+
+int StoreDay::report(std::ostream& out) {
+    std::vector<std::string> cues;
+    if (auto* audio = runtime_.findService<AudioService>())
+        if (auto* recorder = audio->recorder())
+            for (const auto& play : recorder->plays()) cues.push_back(play.clip + " " + play.source);
+    const long cash = displayedCash();
+    out << "autoplay: " << checks_.customersSeen() << " customers came in, " << orders_ << " orders\n";
+    int code = 0;
+    if (failure_) {
+        out << "autoplay: the day failed: " << *failure_ << '\n';
+        code = 1;
+    }
+    for (const std::string& line : checks_.broken(runtime_, cash)) {
+        out << "autoplay: broken: " << line << '\n';
+        code = 1;
+    }
+    out << hexDigits(stateHash(dayStateText(runtime_, cues))) << '\n';
+    return code;
+}
+
+}  // namespace cardgame::autoplay

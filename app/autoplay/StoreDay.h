@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/Autoplay.h"
+#include "autoplay/DayChecks.h"
+#include "autoplay/ScreenReader.h"
+#include "autoplay/Skills.h"
+#include "autoplay/TaskList.h"
+
+namespace cardgame::autoplay {
+
+// The day's plan as a player would play it: stock the shelves from the boxes waiting at the delivery
+// point, set the prices, open the sign, re-order when the shelves run low, and close at the end.
+class StoreDay {
+  public:
+    StoreDay(Runtime& runtime, AutoplayOptions options);
+
+    void beforeFrame();
+    bool finished() const { return finished_; }
+    int report(std::ostream& out);
+
+  private:
+    void plan();
+    void planStocking();
+    void planBox(const Ref<GameObject>& box);
+    void planFilling(int productId);
+    void planBinning();
+    TaskList::Task placeAll();
+    void planClosing();
+    void planPrices();
+    void planSign();
+    void planOrder();
+    void planDay();
+    void fail(const std::string& why);
+    long displayedCash() const;
+    bool dayOver() const;
+    int stockOnShelves() const;
+
+    Runtime& runtime_;
+    AutoplayOptions options_;
+    ScreenReader screen_;
+    Skills skills_;
+    TaskList tasks_;
+    DayChecks checks_;
+    bool started_ = false;
+    bool finished_ = false;
+    std::optional<std::string> failure_;
+    double startedAt_ = 0;
+    int orders_ = 0;
+    bool closing_ = false;
+};
+
+}  // namespace cardgame::autoplay
