@@ -1,6 +1,7 @@
 #include "autoplay/DayChecks.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "store/NPC.h"
 #include "store/NPCSpawner.h"
@@ -12,12 +13,6 @@ namespace {
 
 constexpr float kStillReach = 0.01f;  // moving less than a centimetre is standing still
 
-std::string money(long cents) {
-    const long whole = std::abs(cents) / 100, part = std::abs(cents) % 100;
-    return std::string(cents < 0 ? "-" : "") + "$" + std::to_string(whole) + "." + (part < 10 ? "0" : "") +
-           std::to_string(part);
-}
-
 bool queued(Runtime& runtime, const GameObject& object) {
     const Ref<WaitingQueue> queue = WaitingQueue::instance(runtime);
     if (!queue) return false;
@@ -26,6 +21,12 @@ bool queued(Runtime& runtime, const GameObject& object) {
 }
 
 }  // namespace
+
+std::string money(long cents) {
+    const long whole = std::abs(cents) / 100, part = std::abs(cents) % 100;
+    return std::string(cents < 0 ? "-" : "") + "$" + std::to_string(whole) + "." + (part < 10 ? "0" : "") +
+           std::to_string(part);
+}
 
 DayChecks::Watched* DayChecks::watched(const GameObject& object) {
     for (auto* list : {&customers_, &others_})

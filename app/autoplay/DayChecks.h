@@ -12,6 +12,9 @@ namespace cardgame::autoplay {
 // end is its cash at the start less what was ordered plus what was billed (all as displayed); every
 // customer who came in was served, is in the queue or left with nothing; and nobody stood still for
 // over a minute outside the queue.
+// A displayed amount of cents as the store writes money: "$12.50", "-$2.00".
+std::string money(long cents);
+
 class DayChecks {
   public:
     static constexpr double kLongestStandstill = 60;
@@ -26,6 +29,7 @@ class DayChecks {
     // Every customer who came in is served, in the queue or gone.
     bool settled(Runtime& runtime) const;
     int customersSeen() const { return static_cast<int>(customers_.size()); }
+    long startCash() const { return startCash_; }
     long orders() const { return orders_; }
     long bills() const { return bills_; }
 

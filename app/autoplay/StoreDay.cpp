@@ -33,6 +33,7 @@ constexpr int kLowStock = 12;
 constexpr int kMostOrders = 3;
 // A day that runs to no customer count ends after this long open.
 constexpr double kLongestDay = 900;
+constexpr double kLookEvery = 0.25;
 constexpr const char* kEmptyBox = "No Items in Box!";
 
 Vec3 flat(Vec3 p) {
@@ -92,13 +93,19 @@ void StoreDay::beforeFrame() {
         checks_.start(displayedCash());
         plan();
     }
-    checks_.observe(runtime_);
+    // A look round the store four times a second is enough to follow everyone in it.
+    if (runtime_.clock().time() >= nextLook_) {
+        checks_.observe(runtime_);
+        nextLook_ = runtime_.clock().time() + kLookEvery;
+    }
     // An advert on top is closed with its own control as soon as that shows.
     if (GameObject* close = screen_.advertClose()) {
         if (const auto point = screen_.centreOf(*close)) runtime_.service<Input>().tap(*point);
         return;
     }
     try {
+        // The debug log follows the plan, for a person finding out where a day went wrong.
+        if (tasks_.starting()) runtime_.log().write("autoplay: " + tasks_.current());
         if (!tasks_.step()) finished_ = true;
     } catch (const std::exception& e) {
         fail(tasks_.current() + ": " + e.what());
@@ -299,7 +306,10 @@ bool StoreDay::dayOver() const {
 
 void StoreDay::planDay() {
     tasks_.next("out of the way", skills_.walkTo(kOutOfTheWay));
-    tasks_.next("open", [this] {
+    tasks_.next("open", [this, next = std::make_shared<double>(0)] {
+        // The player looks round the shelves and the queue now and then, not every frame.
+        if (runtime_.clock().time() < *next) return false;
+        *next = runtime_.clock().time() + kLookEvery;
         if (options_.customers && checks_.customersSeen() >= *options_.customers && !closing_) {
             closing_ = true;
             planClosing();
@@ -330,7 +340,9 @@ void StoreDay::planClosing() {
     tasks_.next("close the sign", skills_.press("ShopStatusBtn"));
     tasks_.next("turned", skills_.wait(1.0));
     tasks_.next("out of the way", skills_.walkTo(kOutOfTheWay));
-    tasks_.next("the last customers", [this] {
+    tasks_.next("the last customers", [this, next = std::make_shared<double>(0)] {
+        if (runtime_.clock().time() < *next) return false;
+        *next = runtime_.clock().time() + kLookEvery;
         const double open = runtime_.clock().time() - startedAt_;
         return checks_.settled(runtime_) || open >= kLongestDay ||
                (options_.seconds && open >= *options_.seconds + 60);
@@ -345,7 +357,10 @@ int StoreDay::report(std::ostream& out) {
         if (auto* recorder = audio->recorder())
             for (const auto& play : recorder->plays()) cues.push_back(play.clip + " " + play.source);
     const long cash = displayedCash();
-    out << "autoplay: " << checks_.customersSeen() << " customers came in, " << orders_ << " orders\n";
+    out << "autoplay: " << checks_.customersSeen() << " customers came in; " << orders_ << " orders of "
+        << money(checks_.orders()) << ", bills of " << money(checks_.bills()) << "; cash " << money(checks_.startCash())
+        << " to " << money(cash) << "; " << stockOnShelves() << " products on the shelves at "
+        << static_cast<long>(runtime_.clock().time()) << " s\n";
     int code = 0;
     if (failure_) {
         out << "autoplay: the day failed: " << *failure_ << '\n';

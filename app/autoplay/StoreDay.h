@@ -51,6 +51,7 @@ class StoreDay {
     double startedAt_ = 0;
     int orders_ = 0;
     bool closing_ = false;
+    double nextLook_ = 0;
 };
 
 }  // namespace cardgame::autoplay

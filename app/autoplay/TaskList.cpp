@@ -5,12 +5,12 @@
 namespace cardgame::autoplay {
 
 void TaskList::add(std::string name, Task task) {
-    tasks_.push_back({std::move(name), std::move(task)});
+    tasks_.push_back({std::move(name), std::move(task), false});
 }
 
 void TaskList::next(std::string name, Task task) {
     const size_t at = std::min(nextAt_, tasks_.size());
-    tasks_.insert(tasks_.begin() + static_cast<long>(at), {std::move(name), std::move(task)});
+    tasks_.insert(tasks_.begin() + static_cast<long>(at), {std::move(name), std::move(task), false});
     ++nextAt_;
 }
 
@@ -18,6 +18,7 @@ bool TaskList::step() {
     if (tasks_.empty()) return false;
     nextAt_ = 1;
     // The task runs from a copy: what it plans may move the deque's storage.
+    tasks_.front().begun = true;
     Task task = tasks_.front().task;
     running_ = true;
     const bool done = task();

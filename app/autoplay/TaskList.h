@@ -20,6 +20,8 @@ class TaskList {
     bool step();
     bool empty() const { return tasks_.empty(); }
     const std::string& current() const;
+    // Whether the current task has not had a step yet.
+    bool starting() const { return !tasks_.empty() && !tasks_.front().begun; }
     // Drops the whole plan (the running task's step finishes first).
     void clear();
 
@@ -27,6 +29,7 @@ class TaskList {
     struct Named {
         std::string name;
         Task task;
+        bool begun = false;
     };
     std::deque<Named> tasks_;
     size_t nextAt_ = 1;  // where the running task's next `next` goes

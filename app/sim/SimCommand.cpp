@@ -52,6 +52,7 @@ int autoplay(const SimOptions& options, std::ostream& out, const SceneRegistrati
     // One seed, one day: no network, so nothing arrives at a time the machine decides.
     runtimeOptions.reachable = false;
     if (options.seed) runtimeOptions.seed = *options.seed;
+    runtimeOptions.echoLog = options.verbose;
     Runtime runtime(runtimeOptions);
     registerScenes(runtime);
     return autoplay::Autoplay::runHeadless(runtime, {options.customers, options.seconds}, out);
@@ -112,6 +113,7 @@ void addSimCommand(CLI::App& app) {
     sim->add_option("--seconds", options->seconds, "with --autoplay: end the day after this long open")
         ->check(CLI::PositiveNumber)
         ->excludes(customers);
+    sim->add_flag("--verbose", options->verbose, "with --autoplay: also print the debug log on stderr");
     sim->footer(scriptGrammar());
     sim->callback([options] {
         std::cout.flush();

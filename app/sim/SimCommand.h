@@ -26,6 +26,7 @@ struct SimOptions {
     std::optional<uint64_t> seed;
     std::optional<int> customers;
     std::optional<double> seconds;
+    bool verbose = false;
 };
 
 // `cardgame sim`: runs scripts, or with `dump` prints a scene. Returns the process's exit code.
