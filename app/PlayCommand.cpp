@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "autoplay/Autoplay.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/scene/Runtime.h"
 #include "scenes/SceneCatalog.h"
@@ -88,6 +91,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
     command_->add_flag("--offline", offline_, "the internet is not reachable");
     command_->add_option("--seed", seed_, "seed of the game's random numbers")
         ->each([this](const std::string&) { seedGiven_ = true; });
+    command_->add_flag("--autoplay", autoplay_,
+                       "the store day plays itself through the player's controls, to watch; its report and "
+                       "hash are printed at its end");
     command_->add_flag("--print-fps", printFps_,
                        "print the frame-time median, 95th and 99th percentile at exit");
     command_->add_flag("--verbose", verbose_, "also print the debug log on stderr");
@@ -156,6 +162,7 @@ int PlayCommand::runHeadless() const {
 #endif
     if (!runtime.sceneList().has(scene_)) loadFirstScene(runtime, scene_);  // fails before any file is made
     keepLogFile(runtime);
+    if (autoplay_) return autoplay::Autoplay::runHeadless(runtime, {}, std::cout);
     loadFirstScene(runtime, scene_);
     std::vector<double> work;
     const auto frames = static_cast<long>(seconds_ / runtime.options().frameDelta + 0.5);
@@ -191,8 +198,24 @@ int PlayCommand::runWindow() const {
     client::addTestScene(runtime);
     if (!runtime.sceneList().has(scene_)) loadFirstScene(runtime, scene_);  // fails before a window opens
     keepLogFile(runtime);
+    // The autoplay plays its part before each frame, and the window closes once its day is over.
+    std::unique_ptr<autoplay::Autoplay> bot;
+    int dayCode = 0;
+    if (autoplay_) {
+        bot = std::make_unique<autoplay::Autoplay>(runtime, autoplay::AutoplayOptions{});
+        options.beforeFrame = [&] {
+            if (bot->finished()) return;
+            bot->beforeFrame();
+            if (!bot->finished()) return;
+            dayCode = bot->report(std::cout);
+            std::cout.flush();
+            runtime.quit();
+        };
+    }
+    const int scene = autoplay_ ? autoplay::Autoplay::storeScene() : scene_;
     try {
-        return client::runClient(runtime, options, [this](Runtime& r) { loadFirstScene(r, scene_); });
+        const int code = client::runClient(runtime, options, [scene](Runtime& r) { loadFirstScene(r, scene); });
+        return code != 0 ? code : dayCode;
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string(e.what()) +
                                  "\n(`cardgame play --headless` runs without a window)");

@@ -47,6 +47,7 @@ class PlayCommand {
     int frames_ = 60;
     int fps_ = -1;  // -1: the display's refresh rate
     bool verbose_ = false;
+    bool autoplay_ = false;
 };
 
 }  // namespace cardgame

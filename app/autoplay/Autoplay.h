@@ -31,6 +31,8 @@ class Autoplay {
     // day went right.
     int report(std::ostream& out);
 
+    // The build index of the store, where the day is played.
+    static int storeScene();
     // Loads the store and plays the day to its end on the virtual clock.
     static int runHeadless(Runtime& runtime, AutoplayOptions options, std::ostream& out);
 

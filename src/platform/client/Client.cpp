@@ -139,6 +139,8 @@ int Session::run() {
         if (rendered > 0) frames_.add(interval);
 
         updateViewport();
+        if (options_.beforeFrame) options_.beforeFrame();
+        if (runtime_.quitting()) break;
         runtime_.frame(capture ? runtime_.options().frameDelta : interval);
         updates_.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
         // What the player must be told that the game itself does not show.

@@ -23,6 +23,9 @@ struct ClientOptions {
     // Most frames a second. Unset: the display's refresh rate, by vsync where the driver honours it
     // and by sleeping where it does not. A number: by sleeping, without vsync; 0 leaves it free.
     std::optional<int> fps;
+    // Called before each frame of the game, after the window's events are in: whatever plays the
+    // player's part by itself (the autoplay) queues its input here.
+    std::function<void()> beforeFrame;
 };
 
 // Runs the application in a window until it is closed (or the screenshot is written). `begin` loads the
