@@ -8,7 +8,9 @@
 #include "platform/input/Input.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/Navigation.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 
 namespace cardgame::autoplay {
 
@@ -150,6 +152,33 @@ TaskList::Task Skills::press(std::string name, double patience) {
         }
         input.tap(*point);
         state->tapped = true;
+        return false;
+    };
+}
+
+Vec3 Skills::aimPoint(GameObject& thing) {
+    for (const Ref<Collider>& c : thing.getComponents<Collider>())
+        if (c->enabled() && !c->flat()) return thing.transform().transformPoint(c->center);
+    return thing.transform().position();
+}
+
+TaskList::Task Skills::tapThing(Ref<GameObject> thing) {
+    return [this, thing, tapped = std::make_shared<int>(0)]() {
+        Input& input = runtime_.service<Input>();
+        if (*tapped > 0) {
+            if (!input.idle()) return false;
+            return ++*tapped > 2;
+        }
+        const Ref<Camera> camera = Camera::main(runtime_);
+        if (!thing || !thing->activeInHierarchy() || !camera) return true;
+        const Vec3 p = camera->worldToScreenPoint(aimPoint(*thing));
+        const Vec2 size = runtime_.service<Screen>().size();
+        if (p.z <= camera->nearClipPlane || p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y) {
+            fail_(thing->name() + " is not in view");
+            return true;
+        }
+        input.tap({p.x, p.y});
+        *tapped = 1;
         return false;
     };
 }

@@ -30,6 +30,10 @@ class Skills {
     TaskList::Task press(std::string name, double patience = 3);
     // Taps the control when it shows, and goes on without it when it does not.
     TaskList::Task pressIfShown(std::string name);
+    // Taps a thing in the world where the player sees it on the screen.
+    TaskList::Task tapThing(Ref<GameObject> thing);
+    // The point a player aims at on a thing: the middle of its collider, else its place.
+    static Vec3 aimPoint(GameObject& thing);
     TaskList::Task wait(double seconds);
     // Waits until the condition holds, or fails with the message after `patience` seconds.
     TaskList::Task waitUntil(std::function<bool()> condition, double patience, std::string message);

@@ -34,6 +34,7 @@ constexpr int kMostOrders = 3;
 // A day that runs to no customer count ends after this long open.
 constexpr double kLongestDay = 900;
 constexpr double kLookEvery = 0.25;
+constexpr double kServeLookEvery = 0.1;
 constexpr const char* kEmptyBox = "No Items in Box!";
 
 Vec3 flat(Vec3 p) {
@@ -72,7 +73,8 @@ StoreDay::StoreDay(Runtime& runtime, AutoplayOptions options)
     : runtime_(runtime),
       options_(options),
       screen_(runtime),
-      skills_(runtime, screen_, [this](const std::string& why) { fail(why); }) {}
+      skills_(runtime, screen_, [this](const std::string& why) { fail(why); }),
+      cashier_(runtime, screen_, skills_, tasks_, checks_, [this](const std::string& why) { fail(why); }) {}
 
 void StoreDay::fail(const std::string& why) {
     if (!failure_) failure_ = why;
@@ -283,13 +285,18 @@ void StoreDay::planOrder() {
     tasks_.next("to the cart", skills_.press(row + "AddButton"));
     tasks_.next("the bill", [this] {
         const auto total = screen_.amount("CartTotalTxt");
-        if (!total || *total <= 0) fail("the cart shows no total (\"" + screen_.text("CartTotalTxt") + "\")");
-        else if (*total > displayedCash()) fail("the cash does not cover the order");
-        else checks_.ordered(*total);
+        if (!total || *total <= 0) {
+            fail("the cart shows no total (\"" + screen_.text("CartTotalTxt") + "\")");
+            return true;
+        }
+        // An order the cash does not cover waits for a later visit to the desk.
+        if (*total <= displayedCash()) {
+            tasks_.next("buy", skills_.press("BuyButton"));
+            tasks_.next("bought", skills_.act([this, total = *total] { checks_.ordered(total); }));
+        }
+        tasks_.next("leave", skills_.press("LeaveButton"));
         return true;
     });
-    tasks_.next("buy", skills_.press("BuyButton"));
-    tasks_.next("leave", skills_.press("LeaveButton"));
     tasks_.next("back", skills_.wait(1.0));
     tasks_.next("stock", skills_.act([this] { planStocking(); }));
 }
@@ -305,6 +312,11 @@ bool StoreDay::dayOver() const {
 }
 
 void StoreDay::planDay() {
+    if (cashier_.counterHere()) {
+        cashier_.planStepIn();
+        tasks_.next("serve", serve());
+        return;
+    }
     tasks_.next("out of the way", skills_.walkTo(kOutOfTheWay));
     tasks_.next("open", [this, next = std::make_shared<double>(0)] {
         // The player looks round the shelves and the queue now and then, not every frame.
@@ -327,6 +339,50 @@ void StoreDay::planDay() {
         }
         return false;
     });
+}
+
+TaskList::Task StoreDay::serve() {
+    return [this, next = std::make_shared<double>(0)] {
+        if (runtime_.clock().time() < *next) return false;
+        *next = runtime_.clock().time() + kServeLookEvery;
+        if (cashier_.planNextMove()) {
+            tasks_.next("serve", serve());
+            return true;
+        }
+        if (cashier_.saleGoingOn()) return false;  // the customer is still laying down or paying
+        const double open = runtime_.clock().time() - startedAt_;
+        const bool enough = options_.customers && checks_.customersSeen() >= *options_.customers;
+        if (!closing_ && (enough || (options_.seconds && open >= *options_.seconds))) {
+            // The sign turned to closed lets no one else in; those inside are still served.
+            closing_ = true;
+            cashier_.planStepOut();
+            planSignTurn();
+            tasks_.next("the day", skills_.act([this] { planDay(); }));
+            return true;
+        }
+        if ((closing_ && checks_.settled(runtime_)) || open >= kLongestDay) {
+            cashier_.planStepOut();
+            return true;
+        }
+        if (stockOnShelves() < kLowStock && orders_ < kMostOrders) {
+            cashier_.planStepOut();
+            planOrder();
+            tasks_.next("the day", skills_.act([this] { planDay(); }));
+            return true;
+        }
+        return false;
+    };
+}
+
+void StoreDay::planSignTurn() {
+    tasks_.next("walk to the sign", skills_.walkTo(kSignStand));
+    tasks_.next("aim at the sign", [this] {
+        if (GameObject* sign = screen_.find("StoreSign/Sign")) skills_.turnTo(aimPoint(*sign));
+        return true;
+    });
+    tasks_.next("settle", skills_.wait(0.1));
+    tasks_.next("turn the sign", skills_.press("ShopStatusBtn"));
+    tasks_.next("turned", skills_.wait(1.0));
 }
 
 void StoreDay::planClosing() {

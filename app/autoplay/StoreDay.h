@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autoplay/Autoplay.h"
+#include "autoplay/Cashier.h"
 #include "autoplay/DayChecks.h"
 #include "autoplay/ScreenReader.h"
 #include "autoplay/Skills.h"
@@ -13,7 +14,8 @@
 namespace cardgame::autoplay {
 
 // The day's plan as a player would play it: stock the shelves from the boxes waiting at the delivery
-// point, set the prices, open the sign, re-order when the shelves run low, and close at the end.
+// point, set the prices, open the sign, serve every customer at the counter, re-order when the
+// shelves run low, and close at the end.
 class StoreDay {
   public:
     StoreDay(Runtime& runtime, AutoplayOptions options);
@@ -30,6 +32,10 @@ class StoreDay {
     void planBinning();
     TaskList::Task placeAll();
     void planClosing();
+    void planSignTurn();
+    // One look at the counter from behind it: the next move of a sale, or stepping out to close,
+    // re-order or end the day.
+    TaskList::Task serve();
     void planPrices();
     void planSign();
     void planOrder();
@@ -45,6 +51,7 @@ class StoreDay {
     Skills skills_;
     TaskList tasks_;
     DayChecks checks_;
+    Cashier cashier_;
     bool started_ = false;
     bool finished_ = false;
     std::optional<std::string> failure_;

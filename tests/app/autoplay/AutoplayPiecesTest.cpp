@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/Cashier.h"
 #include "autoplay/ScreenReader.h"
 #include "autoplay/StateHash.h"
 #include "autoplay/TaskList.h"
@@ -27,6 +28,13 @@ TEST(ScreenReader, ReadsTheDisplayedAmounts) {
         {"$1,250.5", 125050}, {"", std::nullopt}, {"Items in Box : 9", std::nullopt}, {"$", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ScreenReader::parseAmount(c.text), c.cents) << c.text;
+}
+
+TEST(Cashier, ChangeIsLaidOutInTheFewestNotes) {
+    EXPECT_EQ(Cashier::notesFor(0), std::vector<int>{});
+    EXPECT_EQ(Cashier::notesFor(3800), (std::vector<int>{20, 10, 5, 1, 1, 1}));
+    EXPECT_EQ(Cashier::notesFor(12900), (std::vector<int>{50, 50, 20, 5, 1, 1, 1, 1}));
+    EXPECT_EQ(Cashier::notesFor(50), std::vector<int>{1});  // a part of a dollar as a whole one
 }
 
 TEST(TaskList, PlannedTasksGoRightAfterTheOneRunningInTheirOrder) {
