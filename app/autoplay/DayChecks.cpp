@@ -73,6 +73,11 @@ bool DayChecks::settled(Runtime& runtime) const {
     });
 }
 
+bool DayChecks::allServedOrGone() const {
+    return std::all_of(customers_.begin(), customers_.end(),
+                       [](const Watched& c) { return c.servedHere || c.gone || !c.object; });
+}
+
 std::vector<std::string> DayChecks::broken(Runtime& runtime, long endCashCents) const {
     std::vector<std::string> out;
     const long expected = startCash_ - orders_ + bills_;

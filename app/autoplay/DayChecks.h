@@ -28,6 +28,8 @@ class DayChecks {
     void observe(Runtime& runtime);
     // Every customer who came in is served, in the queue or gone.
     bool settled(Runtime& runtime) const;
+    // Every customer who came in is served or gone: nobody is left to serve.
+    bool allServedOrGone() const;
     int customersSeen() const { return static_cast<int>(customers_.size()); }
     long startCash() const { return startCash_; }
     long orders() const { return orders_; }

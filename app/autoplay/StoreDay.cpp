@@ -360,7 +360,7 @@ TaskList::Task StoreDay::serve() {
             tasks_.next("the day", skills_.act([this] { planDay(); }));
             return true;
         }
-        if ((closing_ && checks_.settled(runtime_)) || open >= kLongestDay) {
+        if ((closing_ && checks_.allServedOrGone()) || open >= kLongestDay) {
             cashier_.planStepOut();
             return true;
         }
