@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include "platform/device/SavedSettings.h"
@@ -61,6 +62,19 @@ void writeCharacters(Runtime& runtime, std::ostream& out) {
     for (const std::string& line : lines) out << line << '\n';
 }
 
+// The checkout counter's amounts (its registered whole-number fields: the bill, what was keyed, the
+// products counted), read by the counter's type name so the day's text needs nothing else of it.
+void writeCounter(Runtime& runtime, std::ostream& out) {
+    for (GameObject* object : runtime.sceneObjects(false))
+        for (const auto& component : object->components()) {
+            const TypeInfo& type = component->typeInfo();
+            if (type.name != "CashierDesk") continue;
+            for (const FieldInfo& field : type.fields)
+                if (const auto value = field.get(*component); const int64_t* number = std::get_if<int64_t>(&value))
+                    out << "counter " << field.name << " " << *number << '\n';
+        }
+}
+
 }  // namespace
 
 std::string dayStateText(Runtime& runtime, const std::vector<std::string>& cues) {
@@ -70,6 +84,7 @@ std::string dayStateText(Runtime& runtime, const std::vector<std::string>& cues)
     writeSlots(runtime, out);
     writeQueue(runtime, out);
     writeCharacters(runtime, out);
+    writeCounter(runtime, out);
     for (const std::string& cue : cues) out << "cue " << cue << '\n';
     return out.str();
 }
