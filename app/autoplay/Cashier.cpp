@@ -16,6 +16,7 @@ const Vec3 kCounterApproach{7.6f, 0, 2.6f};
 // Products lying this close to the counter's middle are on it.
 constexpr float kCounterReach = 1.7f;
 constexpr int kNotes[] = {50, 20, 10, 5, 1};
+constexpr int kMostScanTaps = 5;
 constexpr const char* kCardAccepted = "Transaction Successfull!";
 
 Ref<GameObject> ownerWithNpc(GameObject& object) {
@@ -58,7 +59,10 @@ void Cashier::planStepIn() {
 
 void Cashier::planStepOut() {
     tasks_.next("step out", skills_.press("LeaveCheckOutBtn"));
-    tasks_.next("back on the floor", skills_.wait(0.8));
+    tasks_.next("back on the floor", skills_.waitUntil([this] { return screen_.shown("TouchControlls"); }, 3,
+                                                       "stepping out from behind the counter did not give the walking "
+                                                       "controls back"));
+    tasks_.next("out from behind the counter", skills_.walkTo(kCounterApproach, true));
 }
 
 std::vector<Ref<GameObject>> Cashier::productsOnCounter() const {
@@ -82,6 +86,21 @@ Ref<GameObject> Cashier::paymentHeldOut() const {
     return {};
 }
 
+Ref<GameObject> Cashier::customerAtCounter() const {
+    GameObject* counter = screen_.find(kCounter);
+    if (!counter) return {};
+    const Vec3 middle = counter->transform().position();
+    Ref<GameObject> nearest;
+    float best = kCounterReach * 2;
+    for (GameObject* object : runtime_.sceneObjects(false)) {
+        if (!object->activeInHierarchy() || object->name() != "Customer" || !object->getComponent<NPC>()) continue;
+        const Vec3 at = object->transform().position();
+        const float away = glm::length(Vec2(at.x - middle.x, at.z - middle.z));
+        if (away < best) best = away, nearest = Ref<GameObject>(object);
+    }
+    return nearest;
+}
+
 bool Cashier::saleGoingOn() const {
     return screen_.shown("CashPayment") || screen_.shown("ATM_Screen") || !productsOnCounter().empty() ||
            paymentHeldOut() || screen_.amount("TotalCheckOut").value_or(0) != 0;
@@ -98,12 +117,21 @@ bool Cashier::planNextMove() {
     }
     const auto products = productsOnCounter();
     if (!products.empty()) {
-        tasks_.next("scan", skills_.tapThing(products.front()));
+        // A product that stays put after a few taps is one the player cannot scan.
+        scans_ = products.front() == lastScanned_ ? scans_ + 1 : 1;
+        lastScanned_ = products.front();
+        if (scans_ > kMostScanTaps) {
+            fail_("tapping " + products.front()->name() + " on the counter does not scan it");
+            return true;
+        }
+        tasks_.next("scan " + products.front()->path(), skills_.tapThing(products.front()));
         tasks_.next("scanned", skills_.wait(0.15));
         return true;
     }
     if (const Ref<GameObject> payment = paymentHeldOut()) {
+        // Who pays: the one holding the note or card out, else the customer standing at the counter.
         customer_ = ownerWithNpc(*payment);
+        if (!customer_) customer_ = customerAtCounter();
         tasks_.next("take the payment", skills_.tapThing(payment));
         tasks_.next("taken", skills_.wait(0.3));
         return true;

@@ -37,6 +37,7 @@ class Cashier {
   private:
     std::vector<Ref<GameObject>> productsOnCounter() const;
     Ref<GameObject> paymentHeldOut() const;
+    Ref<GameObject> customerAtCounter() const;
     void planCash();
     void planCard();
     void planSettled(long billCents, const std::string& shownAtEnd);
@@ -48,6 +49,8 @@ class Cashier {
     DayChecks& checks_;
     std::function<void(const std::string&)> fail_;
     Ref<GameObject> customer_;  // who held out the payment
+    Ref<GameObject> lastScanned_;
+    int scans_ = 0;  // taps on it in a row
 };
 
 }  // namespace cardgame::autoplay

@@ -44,7 +44,11 @@ void DayChecks::observe(Runtime& runtime) {
     const double now = runtime.clock().time();
     for (auto* list : {&customers_, &others_})
         for (Watched& w : *list)
-            if (!w.gone && !w.object) w.gone = true;
+            if (!w.gone && !w.object) {
+                w.gone = true;
+                runtime.log().write("autoplay: " + w.kind + " " + std::to_string(w.number) + " is gone" +
+                                    (w.servedHere ? ", served" : w.carried ? ", with products" : ""));
+            }
     for (GameObject* object : runtime.sceneObjects(false)) {
         const Ref<NPC> npc = object->getComponent<NPC>();
         if (!npc || !object->activeInHierarchy()) continue;

@@ -6,6 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
+#include "platform/ui/UiRaycaster.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/WidgetLayout.h"
 
 namespace cardgame::autoplay {
@@ -59,6 +61,14 @@ std::optional<Vec2> ScreenReader::centreOf(const GameObject& widget) const {
     const Vec2 p = layout->quad().at(Vec2(0.5f));
     if (p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y) return std::nullopt;
     return p;
+}
+
+std::string ScreenReader::coveredBy(const GameObject& control, Vec2 point) const {
+    UiRaycaster& ui = runtime_.service<UiRaycaster>();
+    const Ref<Selectable> top = ui.controlAt(point);
+    if (top && &top->gameObject() == &control) return {};
+    const Ref<Widget> widget = ui.raycast(point);
+    return widget ? widget->gameObject().path() : std::string("nothing that takes the pointer");
 }
 
 GameObject* ScreenReader::advertClose() const {

@@ -23,6 +23,8 @@ class ScreenReader {
     std::optional<long> amount(const std::string& nameOrPath) const;
     // Where a player touches the widget: the middle of its rectangle, when it lies on the screen.
     std::optional<Vec2> centreOf(const GameObject& widget) const;
+    // What a press at the point reaches instead of the control; empty when it reaches the control.
+    std::string coveredBy(const GameObject& control, Vec2 point) const;
     // A shown button that closes the full-screen advert on top, when its close control shows.
     GameObject* advertClose() const;
 

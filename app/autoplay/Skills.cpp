@@ -20,7 +20,8 @@ constexpr float kCornerReach = 0.15f;
 constexpr float kGoalReach = 0.12f;
 // Walking that gains nothing for this long is stuck; the way is planned again, a few times.
 constexpr double kStuckSeconds = 2.0;
-constexpr int kReplans = 3;
+constexpr int kReplans = 4;
+constexpr double kSidestepSeconds = 0.5;
 
 float flatDistance(const Vec3& a, const Vec3& b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -60,7 +61,7 @@ void Skills::turnTo(Vec3 point) {
     eye.lookAt(point);
 }
 
-TaskList::Task Skills::walkTo(Vec3 goal) {
+TaskList::Task Skills::walkTo(Vec3 goal, bool straight) {
     struct Walk {
         std::vector<Vec3> path;
         size_t corner = 0;
@@ -69,9 +70,10 @@ TaskList::Task Skills::walkTo(Vec3 goal) {
         float best = 1e9f;
         double bestAt = 0;
         int replans = 0;
+        double sidestepUntil = 0;
     };
     auto walk = std::make_shared<Walk>();
-    return [this, goal, walk]() {
+    return [this, goal, straight, walk]() {
         Input& input = runtime_.service<Input>();
         const double now = runtime_.clock().time();
         const Vec3 at = playerPosition();
@@ -81,7 +83,7 @@ TaskList::Task Skills::walkTo(Vec3 goal) {
         };
         if (!walk->planned) {
             const NavMesh* mesh = runtime_.service<Navigation>().mesh();
-            walk->path = mesh ? mesh->findPath(at, goal) : std::vector<Vec3>{};
+            walk->path = mesh && !straight ? mesh->findPath(at, goal) : std::vector<Vec3>{};
             walk->path.push_back(goal);
             walk->corner = 0;
             walk->planned = true;
@@ -98,15 +100,21 @@ TaskList::Task Skills::walkTo(Vec3 goal) {
             walk->bestAt = now;
         } else if (now - walk->bestAt > kStuckSeconds) {
             stop();
+            if (walk->sidestepUntil > now) return false;
             if (++walk->replans > kReplans) {
                 fail_("the way to (" + std::to_string(goal.x) + ", " + std::to_string(goal.z) +
                       ") is blocked: the player stands at (" + std::to_string(at.x) + ", " +
-                      std::to_string(at.z) + ")");
+                      std::to_string(at.z) + ")" + (screen_.shown("TouchControlls") ? "" : " and cannot walk (the walking controls are put away)"));
                 return true;
             }
+            // Up against something the way does not know of: a side step, one way then the other, and
+            // the way planned again from there.
+            input.holdKey(walk->replans % 2 ? "D" : "A", kSidestepSeconds);
+            walk->sidestepUntil = now + kSidestepSeconds;
             walk->planned = false;
             return false;
         }
+        if (walk->sidestepUntil > now) return false;
         while (walk->corner + 1 < walk->path.size() && flatDistance(at, walk->path[walk->corner]) < kCornerReach)
             ++walk->corner;
         const Vec3 corner = walk->path[walk->corner];
@@ -143,9 +151,11 @@ TaskList::Task Skills::press(std::string name, double patience) {
         }
         GameObject* control = screen_.find(name);
         const auto point = control ? screen_.centreOf(*control) : std::nullopt;
-        if (!point) {
+        // Something over the control (an overlay while an advert loads) is waited out, as a player would.
+        const std::string covered = point ? screen_.coveredBy(*control, *point) : std::string();
+        if (!point || !covered.empty()) {
             if (now - state->since > patience) {
-                fail_("the control " + name + " did not show");
+                fail_("the control " + name + (point ? " is covered by " + covered : std::string(" did not show")));
                 return true;
             }
             return false;
@@ -187,7 +197,7 @@ TaskList::Task Skills::pressIfShown(std::string name) {
     return [this, name, inner = std::make_shared<TaskList::Task>()]() {
         if (!*inner) {
             if (!screen_.shown(name)) return true;
-            *inner = press(name, 0);
+            *inner = press(name);
         }
         return (*inner)();
     };

@@ -22,12 +22,14 @@ class Skills {
     GameObject& player() const;
     Vec3 playerPosition() const;
 
-    // Walks the floor to the point, round what stands in the way.
-    TaskList::Task walkTo(Vec3 goal);
+    // Walks the floor to the point, round what stands in the way; straight there when asked (from
+    // a place off the customers' floor, such as behind the counter).
+    TaskList::Task walkTo(Vec3 goal, bool straight = false);
     // Turns the view to a world point.
     TaskList::Task lookAt(Vec3 point);
-    // Taps the shown control of that name; waits up to `patience` seconds for it to show.
-    TaskList::Task press(std::string name, double patience = 3);
+    // Taps the shown control of that name; waits up to `patience` seconds for it to show and
+    // for anything over it to go.
+    TaskList::Task press(std::string name, double patience = 10);
     // Taps the control when it shows, and goes on without it when it does not.
     TaskList::Task pressIfShown(std::string name);
     // Taps a thing in the world where the player sees it on the screen.

@@ -29,11 +29,15 @@ const Vec3 kBinAim{2.2f, 0.6f, 6.3f};
 const Vec3 kSignStand{-3.6f, 0, 5.0f};
 const Vec3 kOutOfTheWay{7.5f, 0, -5.0f};
 // Below this many products on the shelves a box is ordered, at most this many times a day.
-constexpr int kLowStock = 12;
+constexpr int kLowStock = 55;
 constexpr int kMostOrders = 3;
 // A day that runs to no customer count ends after this long open.
 constexpr double kLongestDay = 900;
 constexpr double kLookEvery = 0.25;
+// How long an overlay (an advert loading) may keep a control covered before the day gives up.
+constexpr double kOverlayPatience = 10;
+// Notices over the store that wait for the player's OK.
+constexpr const char* kNotices[] = {"Canvas/levelUpPanel/Box/OkButton"};
 constexpr double kServeLookEvery = 0.1;
 constexpr const char* kEmptyBox = "No Items in Box!";
 
@@ -100,9 +104,15 @@ void StoreDay::beforeFrame() {
         checks_.observe(runtime_);
         nextLook_ = runtime_.clock().time() + kLookEvery;
     }
-    // An advert on top is closed with its own control as soon as that shows.
-    if (GameObject* close = screen_.advertClose()) {
-        if (const auto point = screen_.centreOf(*close)) runtime_.service<Input>().tap(*point);
+    // An advert on top is closed with its own control as soon as that shows, and a notice that
+    // waits for its OK (the new store level) is taken in; the plan goes on once the tap is played.
+    Input& input = runtime_.service<Input>();
+    if (!input.idle()) return;
+    GameObject* dismiss = screen_.advertClose();
+    for (const char* notice : kNotices)
+        if (!dismiss) dismiss = screen_.find(notice);
+    if (dismiss) {
+        if (const auto point = screen_.centreOf(*dismiss)) input.tap(*point);
         return;
     }
     try {
@@ -194,7 +204,7 @@ TaskList::Task StoreDay::placeAll() {
         if (screen_.text("ItemsCounter") == kEmptyBox || !screen_.shown("BoxPlaceBtn") ||
             screen_.shown("placementNotify"))
             return true;
-        *pressing = skills_.press("BoxPlaceBtn", 0);
+        *pressing = skills_.press("BoxPlaceBtn", kOverlayPatience);
         return false;
     };
 }
