@@ -372,6 +372,7 @@ TaskList::Task StoreDay::serve() {
         }
         if ((closing_ && checks_.allServedOrGone()) || open >= kLongestDay) {
             cashier_.planStepOut();
+            planDayEnd();
             return true;
         }
         if (stockOnShelves() < kLowStock && orders_ < kMostOrders) {
@@ -413,6 +414,12 @@ void StoreDay::planClosing() {
         return checks_.settled(runtime_) || open >= kLongestDay ||
                (options_.seconds && open >= *options_.seconds + 60);
     });
+    planDayEnd();
+}
+
+void StoreDay::planDayEnd() {
+    tasks_.next("end the day", skills_.press("EndDayButton"));
+    tasks_.next("the day ended", skills_.wait(1.0));
 }
 
 // ---- the end ----

@@ -33,6 +33,7 @@ class StoreDay {
     TaskList::Task placeAll();
     void planClosing();
     void planSignTurn();
+    void planDayEnd();
     // One look at the counter from behind it: the next move of a sale, or stepping out to close,
     // re-order or end the day.
     TaskList::Task serve();
