@@ -9,6 +9,7 @@
 #include "scenes/store/StoreContent.h"
 #include "store/CardBoardBox.h"
 #include "store/Catalogue.h"
+#include "store/StoreHandler.h"
 #include "store/StoreKeeper.h"
 
 namespace cardgame::testing {
@@ -40,6 +41,12 @@ struct Kept : StoreWorld {
         rewarded.MakeVideo();
         rewarded.time = 42;
         detect().NameTxt->setText("Corner Cards");
+        const StoreHandler& desk = *runtime().findObjectOfType<StoreHandler>(true);
+        for (const Ref<GameObject>& item : desk.Items)
+            if (item && item->name() == Catalogue::kLargeShelf) {
+                runtime().instantiate(*item, {-6.5f, 0, 0.8f}, math::fromEuler({0, 90, 0}));
+                break;
+            }
         world.frames(1);
     }
     void reenter() {
@@ -78,6 +85,7 @@ TEST(StoreMemory, AStockedStoreIsAsItWasLeftAfterTheMenuAndAfterARelaunch) {
     w.change();
     const StoreSnapshot left = w.capture();
     ASSERT_EQ(left.boxes.size(), 3u);
+    ASSERT_EQ(left.shelves.back().name, Catalogue::kLargeShelf);  // the one bought
 
     for (const bool relaunch : {false, true}) {
         SCOPED_TRACE(relaunch ? "relaunched" : "back from the menu");
@@ -95,6 +103,20 @@ TEST(StoreMemory, AStockedStoreIsAsItWasLeftAfterTheMenuAndAfterARelaunch) {
         EXPECT_TRUE(w.runtime().log().lines().empty() ||
                     w.runtime().log().lines().back().find("Store memory") == std::string::npos);
     }
+}
+
+// Pausing writes the store at once: a process killed while in the background loses nothing.
+TEST(StoreMemory, PausingWritesTheStoreAtOnce) {
+    Kept w;
+    w.change();
+    w.runtime().setPaused(true);
+    const SnapshotDatabase file(w.world.dataDir() / StoreMemory::kFileName,
+                                {StoreMemory::kOwner, StoreSnapshot::kVersion, "test"});
+    ASSERT_TRUE(file.loaded());
+    std::string problem;
+    const auto kept = StoreSnapshot::fromText(*file.loaded(), problem);
+    ASSERT_TRUE(kept) << problem;
+    EXPECT_EQ(kept->shelves, w.capture().shelves);
 }
 
 // Carried when the store is left, a box comes back lying at the delivery point past the boxes

@@ -50,7 +50,10 @@ void restoreShelves(StoreContext& store, const StoreSnapshot& kept) {
             standing.erase(it);
         } else {
             for (const Ref<GameObject>& t : store.deliveryTemplates)
-                if (t && t->name() == s.kind) root = store.runtime.instantiate(*t, s.at, s.turn);
+                if (t && t->name() == s.kind) {
+                    root = store.runtime.instantiate(*t, s.at, s.turn);
+                    break;
+                }
             if (!root) {
                 store.runtime.log().write("Store memory: no shelf of the kind \"" + s.kind + "\"; " + s.name +
                                           " is left out.");
