@@ -63,6 +63,7 @@ void PlayFight::awake() {
 }
 
 void PlayFight::onEnable() {
+    PlayerCard::BeginBattle(runtime());
     showSource(BirdsFx, false);
     enableSource(MainFx, false);
     showSource(BgFX, true);

@@ -1,5 +1,7 @@
 #include "cards/PlayerCard.h"
 
+#include <limits>
+
 #include "cards/PlayFight.h"
 #include "core/GameManager.h"
 #include "platform/input/Input.h"
@@ -12,7 +14,14 @@ namespace {
 
 struct PlayerCardStatics {
     bool IsPlayerTurn = true;
+    // The battle's own draws, seeded from the game's random source when a battle begins: walkers
+    // and customers drawing while it is played do not change how it goes.
+    Random draws;
 };
+
+Random& draws(Runtime& runtime) {
+    return runtime.statics<PlayerCardStatics>().draws;
+}
 
 std::vector<Ref<GameObject>> active(const std::vector<Ref<GameObject>>& cards) {
     std::vector<Ref<GameObject>> out;
@@ -24,7 +33,7 @@ std::vector<Ref<GameObject>> active(const std::vector<Ref<GameObject>>& cards) {
 Ref<GameObject> anyOf(Runtime& runtime, const std::vector<Ref<GameObject>>& cards) {
     const std::vector<Ref<GameObject>> live = active(cards);
     if (live.empty()) return {};
-    return live[static_cast<size_t>(runtime.random().range(0, static_cast<int>(live.size())))];
+    return live[static_cast<size_t>(draws(runtime).range(0, static_cast<int>(live.size())))];
 }
 
 void show(const Ref<GameObject>& object, bool on) {
@@ -58,6 +67,11 @@ void PlayerCard::describe(TypeBuilder<PlayerCard>& t) {
 
 bool& PlayerCard::IsPlayerTurn(Runtime& runtime) {
     return runtime.statics<PlayerCardStatics>().IsPlayerTurn;
+}
+
+void PlayerCard::BeginBattle(Runtime& runtime) {
+    const int seed = runtime.random().range(0, std::numeric_limits<int>::max());
+    runtime.statics<PlayerCardStatics>().draws.seed(static_cast<uint64_t>(seed));
 }
 
 void PlayerCard::start() {
@@ -111,7 +125,7 @@ void PlayerCard::onPointerUp() {
 }
 
 void PlayerCard::backFromAttack() {
-    if (EnemyCard && runtime().random().range(0, kPlayerHitRange) >= kPlayerHitFrom) EnemyCard->setActive(false);
+    if (EnemyCard && draws(runtime()).range(0, kPlayerHitRange) >= kPlayerHitFrom) EnemyCard->setActive(false);
     if (const Ref<PlayFight> fight = PlayFight::instance(runtime())) fight->EnableTurn(false);
     invoke("AttackEnemy", kAnswerDelay);
 }
@@ -156,7 +170,7 @@ void PlayerCard::AttackPlayerCard() {
 
 void PlayerCard::backFromAnswer() {
     EnableParticle();
-    if (runtime().random().range(0, kComputerHitRange) >= kComputerHitFrom && pCard) pCard->setActive(false);
+    if (draws(runtime()).range(0, kComputerHitRange) >= kComputerHitFrom && pCard) pCard->setActive(false);
     if (gameManager) gameManager->play(gameManager->BoxThrowFx);
     runtime()
         .service<TweenEngine>()
@@ -174,7 +188,7 @@ void PlayerCard::backFromAnswer() {
 }
 
 void PlayerCard::EnableParticle() {
-    const bool fire = runtime().random().range(0, kEffectRange) < kFireBelow;
+    const bool fire = draws(runtime()).range(0, kEffectRange) < kFireBelow;
     show(fire ? FireParticles : LightParticles, true);
     if (const Ref<PlayFight> fight = PlayFight::instance(runtime()); fight && fight->ExplosionFx)
         fight->ExplosionFx->play();

@@ -43,6 +43,8 @@ class PlayerCard : public Component {
     static void describe(TypeBuilder<PlayerCard>& t);
     // Shared by every card of the run: the player may move.
     static bool& IsPlayerTurn(Runtime& runtime);
+    // A battle begins: its draws are seeded once from the game's random source.
+    static void BeginBattle(Runtime& runtime);
 
     void start() override;
     void onPointerDown() override;

@@ -9,6 +9,7 @@
 #include "scenes/StoreBattleScene.h"
 #include "scenes/StoreCarryScene.h"
 #include "scenes/StorePriceScene.h"
+#include "scenes/StorePackScene.h"
 #include "scenes/StoreScene.h"
 #include "scenes/StoreShelfMoveScene.h"
 
@@ -35,6 +36,9 @@ void registerScenes(Runtime& runtime) {
                withLaunchSurvivors([](Runtime& runtime) { buildStoreShelfMoveScene(runtime, false); }));
     // The store during a card battle, a card being dragged, then the win, for looking at the battle.
     scenes.add(95, "StoreBattle", withLaunchSurvivors(buildStoreBattleScene));
+    // The store opening a card pack, and with its collection book open, for looking at them.
+    scenes.add(96, "StorePack", withLaunchSurvivors(buildStorePackScene));
+    scenes.add(100, "StoreAlbum", withLaunchSurvivors(buildStoreAlbumScene));
 }
 
 }  // namespace cardgame

@@ -2,8 +2,10 @@
 
 #include "scenes/store/Adverts.h"
 #include "scenes/store/Battle.h"
+#include "scenes/store/Cards.h"
 #include "scenes/store/CashFlyIn.h"
 #include "scenes/store/Clock.h"
+#include "scenes/store/Customers.h"
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
@@ -35,11 +37,13 @@ void buildStoreScene(Runtime& runtime) {
     buildRoom(store);         // floor, walls, door and street; the sun and the sky; the room's looks
     buildShelves(store);      // shelves with their slots, price labels, shopping points, opening stock
     buildFurniture(store);    // the order desk, the checkout counter, the bin
+    buildCustomers(store);    // customers and their queue, the street crowd, the card-battle opponent
     buildDeliveries(store);   // the boxes waiting at the delivery point
     buildPlayer(store);       // body, eye camera, touch stick and look area
     buildHud(store);          // counters, buttons; settings, shop, level-up and loading panels
     buildOrdering(store);     // the order desk, its button and shop screen, the delivery points
     buildInteraction(store);  // crosshair, the aim's action buttons, the full-slot notice
+    buildCards(store);        // the pack panel; the collection book and its HUD button
     buildNameBoard(store);    // the name board over the door, its button and the name panel
     buildClock(store);        // the clock that turns the sun and blends the sky through the day
     buildDoors(store);        // the two doors in the door opening

@@ -1,5 +1,7 @@
 #include "store/ClientPos.h"
 
+#include "platform/physics/Collider.h"
+#include "store/NPC.h"
 #include "store/Placement.h"
 
 namespace cardgame {
@@ -17,6 +19,13 @@ void ClientPos::CheckStatus() {
     for (const Ref<Placement>& slot : ProductHolder)
         if (slot && slot->ProductCounter > 0) ++counter;
     haveItems = counter > 0;
+}
+
+void ClientPos::onTriggerEnter(Collider& other) {
+    const Ref<NPC> npc = other.gameObject().getComponent<NPC>();
+    if (!npc) return;
+    for (const Ref<Placement>& slot : ProductHolder)
+        if (slot && slot->ProductCounter > 0) npc->ProductHolders.push_back(slot);
 }
 
 }  // namespace cardgame

@@ -21,6 +21,8 @@ class ClientPos : public Component {
 
     // Counts the served slots that hold products.
     void CheckStatus();
+    // A character stepping in receives the served slots that hold products now, duplicates kept.
+    void onTriggerEnter(Collider& other) override;
 
   private:
     int counter = 0;

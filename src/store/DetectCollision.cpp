@@ -86,6 +86,7 @@ void DetectCollision::describe(TypeBuilder<DetectCollision>& t) {
     t.field("SetPriceBtn", &DetectCollision::SetPriceBtn);
     t.field("SetPricePanel", &DetectCollision::SetPricePanel);
     t.field("clientPos", &DetectCollision::clientPos);
+    t.field("DefaultclientPos", &DetectCollision::DefaultclientPos);
     t.field("PlayPanel", &DetectCollision::PlayPanel);
     t.field("isPlayCards", &DetectCollision::isPlayCards);
     t.field("WallBtn", &DetectCollision::WallBtn);

@@ -91,6 +91,7 @@ class DetectCollision : public Component {
     // The rewarded-video mark beside the profit.
     Ref<GameObject> ProfitVideoIcon;
     std::vector<Ref<GameObject>> clientPos;  // shopping points whose slots have held stock
+    Ref<GameObject> DefaultclientPos;        // where customers go while no shopping point has held stock
     Ref<GameObject> PlayPanel;
     bool isPlayCards = false;
     Ref<GameObject> WallBtn, FloorBtn;

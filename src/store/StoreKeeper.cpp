@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/CardBook.h"
 #include "platform/anim/Animator.h"
 #include "store/CardBoardBox.h"
 #include "store/Catalogue.h"
@@ -93,7 +94,8 @@ StoreSnapshot StoreKeeper::capture() {
         if (record) s.prices.push_back({record->Product_ID, record->Product_Price});
     if (const Ref<DetectCollision> detect = DetectCollision::instance(runtime()); detect && detect->NameTxt)
         if (detect->NameTxt->text != authoredName) s.name = detect->NameTxt->text;
-    s.cards = cards;
+    // The book's panel is hidden but for while it is looked at.
+    if (const Ref<CardBook> book = runtime().findObjectOfType<CardBook>(true)) s.cards = book->CollectCards;
     return s;
 }
 

@@ -9,9 +9,9 @@ namespace cardgame {
 
 class CardBoardBox;
 
-// Keeps the store scene in the run's StoreMemory: when the scene ends, when the application is
-// paused or quits, and every few seconds of play while it changes. A box in the hands is kept lying
-// at the delivery point, and a shelf on the move at the shelves' delivery point.
+// Keeps the store scene (with its collection book) in the run's StoreMemory: when the scene ends, when the
+// application is paused or quits, and every few seconds of play while it changes. A box in the hands is kept
+// lying at the delivery point, and a shelf on the move at the shelves' delivery point.
 class StoreKeeper : public Component {
   public:
     static constexpr float kKeepSeconds = 3;
@@ -20,8 +20,6 @@ class StoreKeeper : public Component {
     Ref<GameObject> shelfDeliveryPoint;  // where bought shelves arrive
     float boxSpacing = 0.9f;             // between two boxes waiting at the delivery point
     std::string authoredName;            // the name board's own text: not kept
-    // The collection book's pictures, kept as they were restored until the book itself is kept.
-    std::vector<int> cards;
 
     static void describe(TypeBuilder<StoreKeeper>& t);
     void start() override;

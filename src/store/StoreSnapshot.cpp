@@ -114,7 +114,8 @@ std::optional<StoreSnapshot> StoreSnapshot::fromText(const std::string& text, st
             s.prices.push_back({node.integer("product", 0, kMost), node.integer("price", -kMost, kMost)});
         }
         s.name = root.text("name");
-        for (const ContentNode& node : root.list("cards", 0, 100000)) s.cards.push_back(node.asInt(0, kMost));
+        for (const ContentNode& node : root.list("cards", 0, 100000))
+            s.cards.push_back(node.asNonEmptyText());
         return s;
     } catch (const ContentError& e) {
         problem = e.what();

@@ -52,8 +52,8 @@ struct StoreSnapshot {
     std::vector<Shelf> shelves;
     std::vector<Box> boxes;
     std::vector<Price> prices;
-    std::string name;        // empty: the board shows its own text
-    std::vector<int> cards;  // the collection book's pictures, by card number
+    std::string name;                // empty: the board shows its own text
+    std::vector<std::string> cards;  // the collection book's pictures, in the order first drawn
 
     std::string toText() const;
     // Nullopt, with `problem` naming the place, for text that is not a snapshot of this shape.

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <set>
+
+#include "platform/render/CardFaceTexture.h"
+#include "platform/render/TexturePainter.h"
 
 namespace cardgame {
 namespace {
@@ -42,6 +48,22 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_EQ(content.ordering.row["AddButton"].text, "Add");
     EXPECT_EQ(content.battle.playerCards.size(), 3u);
     EXPECT_EQ(content.battle.computerCards.size(), 3u);
+    EXPECT_GE(content.cards.pictures.size(), 24u);
+    EXPECT_EQ(content.cards.perPack, 5);
+    EXPECT_EQ(content.cards.columns * content.cards.rows * 3, 24);
+}
+
+// No two of the shipped cards share both their element's colours and their emblem.
+TEST(StoreContent, TheShippedCardFacesAllLookDifferent) {
+    const StoreContent content = loadStoreContent();
+    std::set<std::pair<int, int>> looks;
+    for (std::string name : content.cards.pictures) {
+        EXPECT_TRUE(name.starts_with("card face ")) << name;
+        const uint64_t h = nameHash(name);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        const paint::CardFaceLook look = paint::cardFaceLook(name, h);
+        EXPECT_TRUE(looks.emplace(look.element, look.emblem).second) << name;
+    }
 }
 
 // Copies of the shipped files with one fault each: the message names the file, the place and the fault.
@@ -196,6 +218,26 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: battle.computerCards: must hold 3 items, found 2"},
         {[](Json& s, Json&) { s[Pointer("/battle/at")] = Json::array({12, 0}); },
          "store.json: battle.at: must lie in the shop: x from -10 to 10 and z from -7 to 7"},
+        // The layout the characters rely on.
+        {[](Json& s, Json&) { s[Pointer("/customers/triggerSize")] = 0.4; },
+         "store.json: customers.triggerSize: the exit triggers must reach farther than a standing customer's "
+         "reach (0.2), so a leaving customer touches them before it stops"},
+        {[](Json& s, Json&) { s[Pointer("/customers/queue/places/2")] = Json::array({4.9, 3.0}); },
+         "store.json: customers.queue.places[2]: within two agents' width of place 1"},
+        {[](Json& s, Json&) { s[Pointer("/customers/currentCheckOut")] = Json::array({4.9, 3.4}); },
+         "store.json: customers.currentCheckOut: within a standing customer's reach (0.2) of queue place 1"},
+        {[](Json& s, Json&) { s[Pointer("/customers/crowd/LB")] = Json::array({-14.2, 5.8}); },
+         "store.json: customers.crowd: a walker's path passes within reach of \"Enter\""},
+        {[](Json& s, Json&) { s[Pointer("/customers/spawner/spawnCounter")] = 6; },
+         "store.json: customers.spawner.spawnCounter: more customers than the queue has places"},
+        {[](Json& s, Json&) { s[Pointer("/customers/checkOutPos")].erase(4); },
+         "store.json: customers.checkOutPos: must hold 5 to 20 items, found 4"},
+        {[](Json& s, Json&) { s[Pointer("/cards/pictures/5")] = s[Pointer("/cards/pictures/2")]; },
+         "store.json: cards.pictures[5]: is already in the list"},
+        {[](Json& s, Json&) { s[Pointer("/cards/perPack")] = 0; },
+         "store.json: cards.perPack: 0 is outside the range from 1 to 10"},
+        {[](Json& s, Json&) { s[Pointer("/cards/book/widgets")].erase("CounterTxt"); },
+         "store.json: cards.book.widgets.CounterTxt: is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreWorld.h"
+#include "cards/CardBook.h"
 #include "platform/core/DebugLog.h"
 #include "platform/device/SnapshotDatabase.h"
 #include "scenes/store/ProductModel.h"
@@ -16,7 +17,8 @@ namespace cardgame::testing {
 namespace {
 
 // The store with a few things changed the player's way would change them: a slot stocked, an empty
-// shelf moved and turned, a price set, a box thrown into the room, one rewarded, the board renamed.
+// shelf moved and turned, a shelf bought, a price set, a box thrown into the room, one rewarded, the
+// board renamed, two cards in the collection book.
 struct Kept : StoreWorld {
     GameObject& box(int number) { return at("DeliveryPoint/Box " + std::to_string(number)); }
     StoreKeeper& keeper() { return *runtime().findObjectOfType<StoreKeeper>(); }
@@ -41,6 +43,9 @@ struct Kept : StoreWorld {
         rewarded.MakeVideo();
         rewarded.time = 42;
         detect().NameTxt->setText("Corner Cards");
+        CardBook& book = *runtime().findObjectOfType<CardBook>(true);
+        book.AddCard("card 7");
+        book.AddCard("card 2");
         const StoreHandler& desk = *runtime().findObjectOfType<StoreHandler>(true);
         for (const Ref<GameObject>& item : desk.Items)
             if (item && item->name() == Catalogue::kLargeShelf) {
@@ -66,6 +71,7 @@ void expectSameStore(const StoreSnapshot& was, const StoreSnapshot& is) {
     EXPECT_EQ(is.shelves, was.shelves);
     EXPECT_EQ(is.prices, was.prices);
     EXPECT_EQ(is.name, was.name);
+    EXPECT_EQ(is.cards, was.cards);
     ASSERT_EQ(is.boxes.size(), was.boxes.size());
     for (size_t i = 0; i < was.boxes.size(); ++i) {
         const StoreSnapshot::Box &a = was.boxes[i], &b = is.boxes[i];

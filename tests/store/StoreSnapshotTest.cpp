@@ -23,7 +23,7 @@ TEST(StoreSnapshot, ReadsBackWhatItWrote) {
                        41.25f});
     s.prices = {{1, 9}, {3, 15}};
     s.name = "Corner \"Cards\"";
-    s.cards = {3, 17};
+    s.cards = {"card 3", "card 17"};
     std::string problem;
     const auto back = StoreSnapshot::fromText(s.toText(), problem);
     ASSERT_TRUE(back) << problem;

@@ -9,6 +9,7 @@
 
 #include "platform/client/TextureCache.h"
 #include "platform/device/ToastService.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -59,6 +60,21 @@ void paintImage(ImDrawList& list, const Image& image, const WidgetDraw& draw, co
         list.PrimWriteVtx(im(mapping.toImGui(v.position)), uv, col);
     }
     if (pictured) list.PopTextureID();
+}
+
+// Each particle a small square round its place, shrinking and fading as it ages.
+void paintParticles(ImDrawList& list, const ParticleSystem& system, const WidgetDraw& draw,
+                    const ScreenMapping& mapping, const Vec4& tint) {
+    const Vec2 centre = draw.quad.at(Vec2(0.5f));
+    for (const ParticleSystem::Particle& p : system.particles()) {
+        const float left = system.remaining(p);
+        const Vec2 at = centre + Vec2(p.position.x, -p.position.y) * draw.pixelScale;
+        const float half = 0.5f * p.size * left * draw.pixelScale;
+        if (half < 0.5f) continue;
+        const Vec4 c(Vec3(p.colour), p.colour.w * tint.w * std::min(1.0f, 2 * left));
+        list.AddRectFilled(im(mapping.toImGui(at - Vec2(half))), im(mapping.toImGui(at + Vec2(half))),
+                           colourOf(c), half / mapping.pixelsPerPoint.y * 0.4f);
+    }
 }
 
 struct Line {
@@ -153,6 +169,8 @@ void WidgetPainter::paint(Runtime& runtime, ImDrawList& list, const ScreenMappin
             paintImage(list, *image, draw, mapping, colour, textures_);
         else if (const auto* text = dynamic_cast<const Text*>(widget))
             paintText(list, font_, *text, draw, mapping, colour, text == caretText);
+        else if (const auto* particles = dynamic_cast<const ParticleSystem*>(widget))
+            paintParticles(list, *particles, draw, mapping, colour);
         if (draw.clip) list.PopClipRect();
     }
     paintToasts(runtime, list, mapping);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/render/CardFaceTexture.h"
 #include "platform/render/PaintCanvas.h"
 #include "platform/render/SurfaceTextures.h"
 
@@ -298,13 +299,17 @@ Pixels paintTexture(std::string_view name, int size) {
     auto any = [&](std::initializer_list<std::string_view> words) {
         return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return has(lower, w); });
     };
-    if (has(lower, "sky"))
+    if (has(lower, "card face"))
+        paintCardFace(canvas, lower, h);
+    else if (has(lower, "card back"))
+        paintCardBack(canvas, h);
+    else if (has(lower, "sky"))
         paintSky(canvas, lower, h);
     else if (has(lower, "coin"))
         paintCoin(canvas, h);
     else if (any({"crosshair", "reticle"}))
         paintCrosshair(canvas);
-    else if (has(lower, "shadow"))
+    else if (has(lower, "shadow") && !has(lower, "pack"))  // "pack Shadow" is a pack's wrapper
         paintShadow(canvas);
     else if (any({"circle", "knob", "joystick"}))
         paintDisc(canvas);

@@ -20,8 +20,8 @@ struct Pixels {
 // Paints a texture from its name, so content names pictures instead of shipping image files. Words in
 // the name pick the recipe (case does not matter), the first that matches in this order:
 //   pictures, stretched once over a face or a widget:
-//     "sky" with "night", "sunrise", "day" or "sunset"; "coin"; "crosshair" or "reticle" (the aim
-//     mark, white ringed in dark); "shadow" (soft, to lay on the floor under furniture); "circle", "knob" or
+//     "card face" (a trading card's face, CardFaceTexture.h); "card back"; "sky" with "night", "sunrise", "day" or "sunset"; "coin"; "crosshair" or "reticle" (the aim
+//     mark, white ringed in dark); "shadow" without "pack" (soft, to lay on the floor under furniture); "circle", "knob" or
 //     "joystick" (a disc); "switch" or "toggle" (off when the name says "off"); "note", "cash" or "bill";
 //     "glass" or "window" (a see-through pane); "pack" with "box", "carton" or "display" (the printed carton
 //     packs are sold from); "cardboard" or "box"; "pack" (a pack's foil wrapper); "card";

@@ -1,3 +1,4 @@
+#include "platform/fx/ParticleSystem.h"
 #include "puzzle/coinReward.h"
 #include "scenes/puzzle/Polar.h"
 #include "scenes/puzzle/PuzzleParts.h"
@@ -22,6 +23,9 @@ void buildCoinBurst(const PuzzleContext& scene, GameObject& offer) {
         burst.initialPos.push_back(spec.position);
         burst.initialRotation.push_back(coin.transform().rotation());
     }
+    // Gold sparks from the pile's centre, on each activation as the coins pop up.
+    GameObject& sparkle = scene.ui.node("CoinSparkle", holder, UiKit::kCentre, c.coin.position, Vec2(0));
+    c.sparkle.applyTo(sparkle.addComponent<ParticleSystem>());
     GameObject& target = scene.runtime.createObject("CoinTarget", &holder);
     target.transform().setLocalPosition(Vec3(scene.content.bonus.claim.position, 0));
     burst.Target = target;

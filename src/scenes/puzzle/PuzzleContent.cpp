@@ -169,7 +169,7 @@ PuzzleContent::Gauge readGauge(const ContentNode& node) {
 }
 
 PuzzleContent::Coins readCoins(const ContentNode& node) {
-    node.allow({"count", "coin", "radius", "radiusStep", "rings", "angleStep", "turnStep"});
+    node.allow({"count", "coin", "radius", "radiusStep", "rings", "angleStep", "turnStep", "sparkle"});
     PuzzleContent::Coins coins;
     coins.count = node.integer("count", 1, 50);
     coins.coin = widget(node, "coin");
@@ -178,6 +178,7 @@ PuzzleContent::Coins readCoins(const ContentNode& node) {
     coins.rings = node.integer("rings", 1, 10);
     coins.angleStep = node.real("angleStep", -360, 360);
     coins.turnStep = node.real("turnStep", -360, 360);
+    coins.sparkle = ParticleSpec::read(node.object("sparkle"));
     return coins;
 }
 

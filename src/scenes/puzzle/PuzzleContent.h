@@ -6,6 +6,7 @@
 #include "platform/core/ContentReader.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Sprite.h"
+#include "scenes/ParticleSpec.h"
 #include "scenes/WidgetSpec.h"
 
 namespace cardgame {
@@ -98,6 +99,7 @@ struct PuzzleContent {
         float radius{}, radiusStep{};  // coin i lies on ring i % rings
         int rings{};
         float angleStep{}, turnStep{};  // degrees round the centre, and of each coin's own turn
+        ParticleSpec sparkle;           // thrown from the pile each time the coins pop up
     } coins;
 
     struct Settings {

@@ -2,7 +2,6 @@
 
 #include "platform/scene/Camera.h"
 #include "scenes/store/StoreContext.h"
-#include "store/Catalogue.h"
 #include "store/Customization.h"
 #include "store/DetectCollision.h"
 
@@ -92,27 +91,11 @@ void buildCarryPoint(StoreContext& store) {
     store.detect.vegieShelfPos = onBody("vegieShelfPos", store.content.interaction.shelfPreview);
 }
 
-// The pack a product taken from a shelf opens: its picture and a control back to the store.
-void buildPackPanel(StoreContext& store) {
-    const PanelSpec& spec = store.content.interaction.packPanel;
-    DetectCollision& detect = store.detect;
-    GameObject& panel = store.ui.panel("CardPikPanel", store.canvas, spec.backdrop).gameObject();
-    detect.CardPacket = Ref<Image>(store.ui.image("CardPacket", panel, spec.widgets["CardPacket"]));
-    Button& close = store.ui.button("CloseBtn", panel, spec.widgets["CloseBtn"], detect, "BackToGame");
-    close.onClick.bind(detect, "ResetPikItem");
-    panel.setActive(false);
-    detect.CardPikPanel = panel;
-    detect.packetsImgs.assign(store.catalogue.records().size(), {});
-    for (size_t id = 0; id < store.catalogue.records().size(); ++id)
-        if (const ProductData* record = store.catalogue.record(static_cast<int>(id)))
-            detect.packetsImgs[id] = record->Product_Img;
-}
-
 }  // namespace
 
 InteractionContent readInteractionContent(const ContentNode& interaction) {
     interaction.allow({"rayLength", "crosshair", "buttons", "notice", "carry", "shelfCarry", "shelfPreview",
-                       "counter", "packPanel"});
+                       "counter"});
     InteractionContent c;
     c.rayLength = interaction.real("rayLength", 1, 20);
     c.crosshair = WidgetSet::read(interaction.object("crosshair"), {"Crosshair", "Dot"});
@@ -125,7 +108,6 @@ InteractionContent readInteractionContent(const ContentNode& interaction) {
     c.shelfCarry = interaction.vec3("shelfCarry");
     c.shelfPreview = interaction.vec3("shelfPreview");
     c.counter = WidgetSet::read(interaction.object("counter"), {"BoxItemHolder", "ItemsCounter"});
-    c.packPanel = PanelSpec::read(interaction.object("packPanel"), {"CardPacket", "CloseBtn"});
     return c;
 }
 
@@ -139,7 +121,6 @@ void buildInteraction(StoreContext& store) {
     buildNotice(store);
     buildCounter(store);
     buildCarryPoint(store);
-    buildPackPanel(store);
 }
 
 }  // namespace cardgame

@@ -23,8 +23,7 @@ struct InteractionContent {
     // out of the way of the preview on the floor ahead.
     Vec3 shelfCarry{0, 1.9f, 0.6f};
     Vec3 shelfPreview{0, 0, 2.4f};
-    WidgetSet counter;    // BoxItemHolder, and on it ItemsCounter
-    PanelSpec packPanel;  // CardPikPanel: CardPacket, CloseBtn
+    WidgetSet counter;  // BoxItemHolder, and on it ItemsCounter
 };
 
 InteractionContent readInteractionContent(const ContentNode& interaction);
@@ -33,7 +32,7 @@ InteractionContent readInteractionContent(const ContentNode& interaction);
 // handed to the interaction controller with the HUD and its touch controls. The wall and floor buttons
 // step through the room's Customization; the box and product buttons run the controller's box and
 // product operations, the shelf buttons its shelf operations. Also the carry points (the box's under
-// the eye, the shelf's and its preview's on the body), the box's counter and the pack panel.
+// the eye, the shelf's and its preview's on the body) and the box's counter.
 void buildInteraction(StoreContext& store);
 
 }  // namespace cardgame

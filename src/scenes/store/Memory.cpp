@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "cards/CardBook.h"
 #include "core/GameManager.h"
 #include "platform/core/DebugLog.h"
 #include "scenes/store/ProductModel.h"
@@ -112,7 +113,7 @@ void buildMemory(StoreContext& store) {
     if (!kept->name.empty() && store.detect.NameTxt) store.detect.NameTxt->setText(kept->name);
     restoreShelves(store, *kept);
     restoreBoxes(store, keeper, *kept);
-    keeper.cards = kept->cards;
+    if (const Ref<CardBook> book = runtime.findObjectOfType<CardBook>(true)) book->CollectCards = kept->cards;
 }
 
 }  // namespace cardgame

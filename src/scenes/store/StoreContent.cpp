@@ -45,8 +45,8 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 }  // namespace
 
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
-    storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "deliveries",
-                     "ordering", "player", "hud", "adverts", "interaction", "nameBoard",
+    storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "customers", "deliveries",
+                     "ordering", "player", "hud", "adverts", "interaction", "nameBoard", "cards",
                      "clock", "sign", "doors", "pricePanel", "battle"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
@@ -58,6 +58,7 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     content.room = readRoomContent(storeFile.object("room"));
     content.shelves = readShelvesContent(storeFile.object("shelves"), content.catalogue.unit);
     content.furniture = readFurnitureContent(storeFile.object("furniture"));
+    content.customers = readCustomersContent(storeFile.object("customers"));
     content.deliveries = readDeliveriesContent(storeFile.object("deliveries"));
     content.ordering = readOrderingContent(storeFile.object("ordering"));
     checkFloorPlan(storeFile, content);
@@ -74,6 +75,7 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     content.pricePanel = readPricePanelContent(storeFile.object("pricePanel"));
     content.battle = readBattleContent(storeFile.object("battle"));
     checkInside(storeFile["battle"]["at"], content.battle.at, content.room);
+    content.cards = readCardsContent(storeFile.object("cards"));
     return content;
 }
 

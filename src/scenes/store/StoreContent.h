@@ -3,8 +3,10 @@
 #include "scenes/SceneLinks.h"
 #include "scenes/store/Adverts.h"
 #include "scenes/store/Battle.h"
+#include "scenes/store/Cards.h"
 #include "scenes/store/Catalogue.h"
 #include "scenes/store/Clock.h"
+#include "scenes/store/Customers.h"
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
@@ -32,6 +34,7 @@ struct StoreContent {
     RoomContent room;
     ShelvesContent shelves;
     FurnitureContent furniture;
+    CustomersContent customers;
     DeliveriesContent deliveries;
     OrderingContent ordering;
     PlayerContent player;
@@ -44,6 +47,7 @@ struct StoreContent {
     DoorsContent doors;
     PricePanelContent pricePanel;
     BattleContent battle;
+    CardsContent cards;
 };
 
 inline constexpr const char* kStoreFile = "store.json";

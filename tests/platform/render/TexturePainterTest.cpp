@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/CardFaceTexture.h"
 #include "platform/render/TexturePainter.h"
 
 namespace cardgame {
@@ -98,6 +99,10 @@ TEST(TexturePainter, AlphaSaysHowAMeshWearingThePictureIsDrawn) {
     // A pack wraps a box: opaque to its edges, where a card leaves its sides clear.
     EXPECT_EQ(alphaOf(paintTexture("card pack 3", 64)), TextureAlpha::Opaque);
     EXPECT_EQ(alphaOf(paintTexture("pack box 3", 64)), TextureAlpha::Opaque);
+    // A pack named for its set's shadows is still a pack's wrapper.
+    EXPECT_EQ(alphaOf(paintTexture("pack Shadow", 64)), TextureAlpha::Opaque);
+    EXPECT_EQ(alphaOf(paintTexture("card face Ember Drake", 64)), TextureAlpha::CutOut);
+    EXPECT_EQ(alphaOf(paintTexture("card back", 64)), TextureAlpha::CutOut);
 
     // The aim mark is white in the middle, ringed in dark, and clear around it.
     const Pixels aim = paintTexture("crosshair", 64);
@@ -106,6 +111,14 @@ TEST(TexturePainter, AlphaSaysHowAMeshWearingThePictureIsDrawn) {
     bool ring = false;
     for (int x = 32; x < 48; ++x) ring |= aim.at(x, 32).w > 0.5f && aim.at(x, 32).x < 0.2f;
     EXPECT_TRUE(ring) << "a dark rim reads on a white wall";
+}
+
+// A card's element comes from a word of its name; names that share an element still differ.
+TEST(TexturePainter, CardFacesTakeTheirElementFromTheirNameAndDiffer) {
+    EXPECT_EQ(paint::cardFaceLook("card face ember drake", 1).element, 0);
+    EXPECT_EQ(paint::cardFaceLook("card face tidal serpent", 1).element, 1);
+    EXPECT_EQ(paint::cardFaceLook("card face glacier bear", 1).element, 5);
+    EXPECT_NE(paintTexture("card face Ember Drake", 64).rgba, paintTexture("card face Cinder Fox", 64).rgba);
 }
 
 }  // namespace

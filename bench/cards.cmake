@@ -1,0 +1,1 @@
+cardgame_bench(cards ${CMAKE_CURRENT_LIST_DIR}/cards.cpp)

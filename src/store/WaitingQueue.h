@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/scene/Runtime.h"
+
+namespace cardgame {
+
+class NavAgent;
+
+// The line in front of the checkout counter: a fixed row of places, front first, and the customers in
+// the order they joined. Index 0 is the front, the customer being served. A joining customer walks to
+// the entrance point, then to its place; when the front one leaves, everyone moves up a place.
+class WaitingQueue : public Component {
+  public:
+    static constexpr float kInPlaceReach = 0.4f;
+
+    std::vector<Ref<GameObject>> guestList;
+    std::vector<Ref<GameObject>> CheckOutPoints;  // the places, front first; their number is the capacity
+    Ref<GameObject> EntrancePoints;
+    std::vector<Vec3> positionList;
+    Vec3 entrancePosition{0};
+
+    static void describe(TypeBuilder<WaitingQueue>& t);
+    // The live queue of this run, or null.
+    static Ref<WaitingQueue> instance(Runtime& runtime);
+
+    void awake() override;
+    void start() override;
+
+    void GenerateWaitingQueue(const std::vector<Vec3>& positions);
+    bool CanAddGuest() const;
+    void AddAIGuest(NavAgent& agent);
+    void AddGuest(GameObject& guest);
+    // Drops the front guest and moves the others up; null when the line is empty.
+    Ref<GameObject> GetFirstInQueue();
+
+    // How many guests, from the front, stand at their places with their walk done.
+    int guestsInPlace() const;
+    // The place of `guest` now, or none when it is no longer in the line.
+    std::optional<Vec3> placeOf(const Ref<GameObject>& guest) const;
+
+  private:
+    void RelocateAllGuests();
+};
+
+}  // namespace cardgame
