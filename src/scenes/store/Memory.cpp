@@ -24,7 +24,7 @@ namespace {
 void restorePrices(StoreContext& store, const StoreSnapshot& kept) {
     for (const StoreSnapshot::Price& p : kept.prices)
         if (ProductData* record = store.catalogue.record(p.product)) {
-            record->Product_Price = std::clamp(p.price, record->Product_MinValue, record->Product_MaxValue);
+            record->Product_Price = p.price;
             record->Product_Profit = record->Product_Price - record->Product_Cost;
         }
 }
