@@ -66,7 +66,7 @@ void StoreKeeper::start() {
 void StoreKeeper::update() {
     sinceKept += runtime().clock().unscaledDeltaTime();
     if (sinceKept < kKeepSeconds) return;
-    Keep();
+    keep(false);
 }
 
 void StoreKeeper::onApplicationPause(bool paused) {
@@ -78,8 +78,12 @@ void StoreKeeper::onApplicationQuit() {
 }
 
 void StoreKeeper::Keep() {
+    keep(true);
+}
+
+void StoreKeeper::keep(bool final) {
     sinceKept = 0;
-    runtime().service<StoreMemory>().keep(capture());
+    runtime().service<StoreMemory>().keep(capture(), final);
 }
 
 void StoreKeeper::resumeBox(const Ref<CardBoardBox>& box, const StoreSnapshot::Box& kept) {

@@ -27,7 +27,8 @@ class StoreKeeper : public Component {
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
 
-    // Writes the store as it stands into the run's memory (and its file, when that changed).
+    // Writes the store as it stands into the run's memory (and its file, when that changed), waiting
+    // a moment for the file's lock: the scene ends, the application pauses or quits.
     void Keep();
     // The store as it stands.
     StoreSnapshot capture();
@@ -37,6 +38,7 @@ class StoreKeeper : public Component {
     void resumeBox(const Ref<CardBoardBox>& box, const StoreSnapshot::Box& kept);
 
   private:
+    void keep(bool final);
     void captureShelves(StoreSnapshot& s);
     void captureBoxes(StoreSnapshot& s);
 

@@ -10,6 +10,11 @@
 
 namespace cardgame {
 
+namespace {
+// Ending the scene, pausing and quitting may wait this long for the write lock.
+constexpr int kFinalWaitMilliseconds = 250;
+}  // namespace
+
 StoreMemory::StoreMemory(Runtime& runtime) : runtime_(runtime) {
     // A scene load ends the store while it still stands whole.
     runtime.sceneEndingSignal().add([this] {
@@ -49,18 +54,20 @@ void StoreMemory::open(const std::filesystem::path& file) {
     if (database_->state() != SnapshotDatabase::State::Writable) database_.reset();
 }
 
-void StoreMemory::keep(const StoreSnapshot& snapshot) {
+void StoreMemory::keep(const StoreSnapshot& snapshot, bool final) {
     snapshot_ = snapshot;
     if (!database_) return;
     std::string text = snapshot.toText();
     if (text == written_) return;
-    if (database_->write(text)) {
+    if (database_->write(text, final ? kFinalWaitMilliseconds : 0)) {
         written_ = std::move(text);
+        busyInARow_ = 0;
         return;
     }
     if (database_->state() == SnapshotDatabase::State::Writable) {
-        // Another process holds the file: the next keep tries again.
-        if (!busyReported_)
+        // The lock is held: the next keep tries again. The checkpoint worker holds it for a moment
+        // now and then; a lock that refuses keeps seconds apart is another process's.
+        if (++busyInARow_ >= 2 && !busyReported_)
             report("Store memory: " + database_->file().string() + " is locked by another process (" +
                    database_->lastError() + "); the store is written once it is free.");
         busyReported_ = true;

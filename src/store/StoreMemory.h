@@ -30,7 +30,9 @@ class StoreMemory {
     // The store as last kept; nullopt for a new store.
     const std::optional<StoreSnapshot>& snapshot() const { return snapshot_; }
     // Keeps the store as it now stands: for this run at once, in the file unless it holds it already.
-    void keep(const StoreSnapshot& snapshot);
+    // While another connection holds the file the write waits for the next keep; a `final` keep (the
+    // scene ends, a pause, the quit) waits a moment for the lock first.
+    void keep(const StoreSnapshot& snapshot, bool final);
     // False while nothing reaches the file (no data directory, a newer game's file, a failing disk).
     bool saving() const { return database_ != nullptr; }
 
@@ -46,6 +48,7 @@ class StoreMemory {
     std::unique_ptr<SnapshotDatabase> database_;
     std::optional<StoreSnapshot> snapshot_;
     std::string written_;  // the text the file holds, as this run last read or wrote it
+    int busyInARow_ = 0;   // keeps refused by a lock since the last one written
     bool busyReported_ = false;
 };
 

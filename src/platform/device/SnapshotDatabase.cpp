@@ -252,14 +252,16 @@ void SnapshotDatabase::closeConnection() {
     db_ = nullptr;
 }
 
-bool SnapshotDatabase::write(const std::string& document) {
+bool SnapshotDatabase::write(const std::string& document, int waitMilliseconds) {
     if (state_ != State::Writable) {
         lastError_ = "the file is not open for writing";
         return false;
     }
     // One statement: its own transaction.
     sqlite3_bind_text(replace_, 1, document.data(), static_cast<int>(document.size()), SQLITE_STATIC);
+    if (waitMilliseconds > 0) sqlite3_busy_timeout(db_, waitMilliseconds);
     const int rc = sqlite3_step(replace_);
+    if (waitMilliseconds > 0) sqlite3_busy_timeout(db_, 0);
     sqlite3_reset(replace_);
     sqlite3_clear_bindings(replace_);
     if (rc == SQLITE_DONE) return true;

@@ -49,7 +49,8 @@ class SnapshotDatabase {
 
     // Replaces the document. False, with `lastError()`, when it was not written: busy (another
     // connection holds the lock; try again later) or failing (from then on the state is ReadOnly).
-    bool write(const std::string& document);
+    // Busy is answered at once unless `waitMilliseconds` allows waiting for the lock.
+    bool write(const std::string& document, int waitMilliseconds = 0);
     const std::string& lastError() const { return lastError_; }
 
     // For a document the caller finds it cannot use: the file is moved aside as it is, with the
