@@ -10,6 +10,7 @@
 #include "scenes/StoreCarryScene.h"
 #include "scenes/StorePriceScene.h"
 #include "scenes/StorePackScene.h"
+#include "scenes/StoreCharactersScene.h"
 #include "scenes/StoreScene.h"
 #include "scenes/StoreShelfMoveScene.h"
 
@@ -39,6 +40,8 @@ void registerScenes(Runtime& runtime) {
     // The store opening a card pack, and with its collection book open, for looking at them.
     scenes.add(96, "StorePack", withLaunchSurvivors(buildStorePackScene));
     scenes.add(100, "StoreAlbum", withLaunchSurvivors(buildStoreAlbumScene));
+    // The store's people in their looks and poses.
+    scenes.add(89, "StoreCharacters", withLaunchSurvivors(buildStoreCharactersScene));
 }
 
 }  // namespace cardgame

@@ -158,6 +158,8 @@ Ref<GameObject> NPC::choosePoint() const {
 void NPC::sitDown() {
     transform().setPositionAndRotation(AIPlay->transform().position(), AIPlay->transform().rotation());
     if (anim && anim->getFloat(kSpeed) > 0) anim->setFloat(kSpeed, 0);
+    // Held seated by its parameter too, so a last step of the agent cannot stand it up again.
+    if (anim && anim->hasParameter(kSit)) anim->setBool(kSit, true);
     if (anim) anim->play(kSit);
     gameObject().setTag(kAIPlayerTag);
     ToEnter = false;

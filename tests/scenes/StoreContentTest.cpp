@@ -238,6 +238,10 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: cards.perPack: 0 is outside the range from 1 to 10"},
         {[](Json& s, Json&) { s[Pointer("/cards/book/widgets")].erase("CounterTxt"); },
          "store.json: cards.book.widgets.CounterTxt: is missing"},
+        {[](Json& s, Json&) { s[Pointer("/characters/looks/1/height")] = 4; },
+         "store.json: characters.looks[1].height: 4 is outside the range from 1.2 to 2.2"},
+        {[](Json& s, Json&) { s[Pointer("/characters/looks")] = Json::array(); },
+         "store.json: characters.looks: must hold 1 to 16 items, found 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -75,7 +75,13 @@ uniform vec3 uRoomTop;
 uniform vec3 uRoomBottom;
 uniform float uCornerShade;
 uniform float uCornerFalloff;  // one over the reach
+uniform int uFeatures;         // MeshShader::Feature bits
+uniform int uLampCount;
 out vec4 outColour;
+
+bool has(int feature) {
+    return (uFeatures & feature) != 0;
+}
 
 // Close to pow(cos, exponent), without the exponential that costs a software rasteriser most.
 float highlight(vec3 n, vec3 toLight, vec3 toEye, float exponent) {
@@ -92,13 +98,13 @@ vec3 softClip(vec3 c) {
 void main() {
     vec4 base = uColour;
     vec3 texel = vec3(1.0);
-#ifdef TEXTURED
-    vec4 t = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-    base *= t;
-    texel = t.rgb;
+    if (has(1)) {
+        vec4 t = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+        base *= t;
+        texel = t.rgb;
+    }
 #ifdef CUT_OUT
     if (base.a < 0.5) discard;  // cut-out pictures (coins, cards) need no sorting
-#endif
 #endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;  // a plane seen from below
@@ -106,78 +112,69 @@ void main() {
     float sun = 1.0;
     vec3 top = uAmbientTop, bottom = uAmbientBottom;
     float occlusion = 1.0;
-#ifdef INDOORS
-    vec3 p = vRoom;
-    vec3 gap = uRoomHalf - abs(p);
-    float inside = step(-0.02, min(gap.x, min(gap.y, gap.z)));
-    sun = mix(1.0, uRoomSunlight, inside);
-    top = mix(top, uRoomTop, inside);
-    bottom = mix(bottom, uRoomBottom, inside);
-    // A face of the room hides light from a surface near it unless the surface faces away from it
-    // (the wall itself): the foot of a wall, corners, a box standing on the floor.
-    vec3 towardFace = sign(p) * vRoomNormal * (gl_FrontFacing ? 1.0 : -1.0);
-    vec3 near = clamp(1.0 - gap * uCornerFalloff, 0.0, 1.0);
-    vec3 hidden = (1.0 - max(-towardFace, 0.0)) * near * near;
-    hidden *= uCornerShade * inside;
-    occlusion = (1.0 - hidden.x) * (1.0 - hidden.y) * (1.0 - hidden.z);
-#endif
-#ifdef EDGES
-    // Box faces darken a little toward their edges, so two boxes side by side read apart.
-    float edge = min(min(vEdges.x, vEdges.y), min(vEdges.z, vEdges.w));
-    occlusion *= 1.0 - uEdgeShade * (1.0 - smoothstep(0.0, vEdgeWidth, edge));
-#endif
+    if (has(4)) {
+        vec3 p = vRoom;
+        vec3 gap = uRoomHalf - abs(p);
+        float inside = step(-0.02, min(gap.x, min(gap.y, gap.z)));
+        sun = mix(1.0, uRoomSunlight, inside);
+        top = mix(top, uRoomTop, inside);
+        bottom = mix(bottom, uRoomBottom, inside);
+        // A face of the room hides light from a surface near it unless the surface faces away from it
+        // (the wall itself): the foot of a wall, corners, a box standing on the floor.
+        vec3 towardFace = sign(p) * vRoomNormal * (gl_FrontFacing ? 1.0 : -1.0);
+        vec3 near = clamp(1.0 - gap * uCornerFalloff, 0.0, 1.0);
+        vec3 hidden = (1.0 - max(-towardFace, 0.0)) * near * near;
+        hidden *= uCornerShade * inside;
+        occlusion = (1.0 - hidden.x) * (1.0 - hidden.y) * (1.0 - hidden.z);
+    }
+    if (has(16)) {
+        // Box faces darken a little toward their edges, so two boxes side by side read apart.
+        float edge = min(min(vEdges.x, vEdges.y), min(vEdges.z, vEdges.w));
+        occlusion *= 1.0 - uEdgeShade * (1.0 - smoothstep(0.0, vEdgeWidth, edge));
+    }
 
     vec3 light = mix(bottom, top, n.y * 0.5 + 0.5) * occlusion;
     float toSun = dot(n, uToSun);
     light += max(toSun, 0.0) * uSunColour * sun;
-#ifdef GLOSS
-    vec3 toEye = normalize(uEye - vWorld);
-    float exponent = mix(8.0, 160.0, uGloss);
-    vec3 shine = toSun > 0.0 ? uSunColour * sun * highlight(n, uToSun, toEye, exponent) : vec3(0.0);
-#endif
-#ifdef LAMPS
-    for (int i = 0; i < LAMPS; ++i) {
+    bool glossy = has(8);
+    vec3 toEye = vec3(0.0, 0.0, 1.0);
+    float exponent = 8.0;
+    vec3 shine = vec3(0.0);
+    if (glossy) {
+        toEye = normalize(uEye - vWorld);
+        exponent = mix(8.0, 160.0, uGloss);
+        shine = toSun > 0.0 ? uSunColour * sun * highlight(n, uToSun, toEye, exponent) : vec3(0.0);
+    }
+    bool spots = has(64);
+    for (int i = 0; i < uLampCount; ++i) {
         vec3 toLamp = uLampPosition[i].xyz - vWorld;
         float d2 = dot(toLamp, toLamp);
         float x = min(d2 * uLampPosition[i].w, 1.0);
         vec3 l = toLamp * inversesqrt(d2 + 1e-6);
         float reach = (1.0 - x) * (1.0 - x);
-#ifdef SPOTS
-        reach *= smoothstep(uLampDirection[i].w, uLampColour[i].w, dot(-l, uLampDirection[i].xyz));
-#endif
+        if (spots)
+            reach *= smoothstep(uLampDirection[i].w, uLampColour[i].w, dot(-l, uLampDirection[i].xyz));
         light += max(dot(n, l), 0.0) * reach * uLampColour[i].rgb;
-#ifdef GLOSS
-        shine += uLampColour[i].rgb * reach * highlight(n, l, toEye, exponent);
-#endif
+        if (glossy) shine += uLampColour[i].rgb * reach * highlight(n, l, toEye, exponent);
     }
-#endif
     vec3 colour = base.rgb * light + uEmission * texel;
     float alpha = base.a;
-#ifdef GLOSS
-    colour += shine * (uGloss * uGloss * 1.5);
-#ifdef SEE_THROUGH
-    // See-through surfaces reflect more, the more slanted they are seen.
-    float slant = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * uGloss;
-    colour = mix(colour, top * 1.6, slant);
-    alpha = mix(alpha, 1.0, slant * 0.7);
-#endif
-#endif
+    if (glossy) {
+        colour += shine * (uGloss * uGloss * 1.5);
+        if (has(32)) {
+            // See-through surfaces reflect more, the more slanted they are seen.
+            float slant = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * uGloss;
+            colour = mix(colour, top * 1.6, slant);
+            alpha = mix(alpha, 1.0, slant * 0.7);
+        }
+    }
     outColour = vec4(softClip(colour), alpha);
 }
 )";
 
 std::string fragment(unsigned features) {
     std::string source = "#version 330 core\n";
-    const std::pair<unsigned, const char*> names[] = {
-        {MeshShader::kTextured, "TEXTURED"}, {MeshShader::kCutOut, "CUT_OUT"},
-        {MeshShader::kIndoors, "INDOORS"},   {MeshShader::kGloss, "GLOSS"},
-        {MeshShader::kEdges, "EDGES"},       {MeshShader::kSeeThrough, "SEE_THROUGH"},
-        {MeshShader::kSpots, "SPOTS"}};
-    for (const auto& [bit, name] : names)
-        if (features & bit) source += std::string("#define ") + name + " 1\n";
-    // A loop of a fixed count unrolls; a count read from a uniform costs a test on every lamp.
-    if (const unsigned lamps = MeshShader::lampCount(features))
-        source += "#define LAMPS " + std::to_string(lamps) + "\n";
+    if (features & MeshShader::kCutOut) source += "#define CUT_OUT 1\n";
     return source + kFragment;
 }
 
@@ -191,6 +188,8 @@ struct MeshShader::Build {
     GLint worldToRoom, roomHalf, roomSunlight, roomTop, roomBottom, cornerShade, cornerFalloff;
     uint64_t frame = 0;          // the frame whose uniforms it holds
     std::vector<int> lamps{-1};  // the lamps it holds
+    GLint featuresAt, lampCountAt;
+    int chosen = -1, lampCount = -1;  // the values those uniforms hold
 
     explicit Build(unsigned features)
         : program("mesh", kVertex, fragment(features).c_str()),
@@ -218,7 +217,9 @@ struct MeshShader::Build {
           roomTop(program.uniform("uRoomTop")),
           roomBottom(program.uniform("uRoomBottom")),
           cornerShade(program.uniform("uCornerShade")),
-          cornerFalloff(program.uniform("uCornerFalloff")) {}
+          cornerFalloff(program.uniform("uCornerFalloff")),
+          featuresAt(program.uniform("uFeatures")),
+          lampCountAt(program.uniform("uLampCount")) {}
 };
 
 MeshShader::MeshShader() = default;
@@ -236,11 +237,16 @@ void MeshShader::beginFrame(const Mat4& viewProj, const FrameLighting& lighting)
 }
 
 void MeshShader::use(unsigned features) {
-    auto it = builds_.find(features);
-    if (it == builds_.end()) it = builds_.emplace(features, std::make_unique<Build>(features)).first;
+    // Only the cut-out discard is compiled in; everything else is chosen per mesh by uniforms.
+    const unsigned build = features & kCutOut;
+    auto it = builds_.find(build);
+    if (it == builds_.end()) it = builds_.emplace(build, std::make_unique<Build>(build)).first;
     current_ = it->second.get();
     current_->program.use();
     if (current_->frame != frame_) setFrameUniforms(*current_);
+    const int chosen = static_cast<int>(features & 0xffu), lamps = static_cast<int>(lampCount(features));
+    if (current_->chosen != chosen) glUniform1i(current_->featuresAt, current_->chosen = chosen);
+    if (current_->lampCount != lamps) glUniform1i(current_->lampCountAt, current_->lampCount = lamps);
 }
 
 void MeshShader::setFrameUniforms(Build& b) {

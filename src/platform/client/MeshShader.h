@@ -38,9 +38,10 @@ struct LampUniform {
 // The lit mesh shader: per-pixel light from the main light and up to kMaxLamps lamps with smooth
 // falloff, a hemisphere of ambient light, a room's corner darkening, box edges shaded a little so
 // faces read apart, highlights for glossy surfaces, emission, and textures either stretched or tiled
-// in metres. A software rasteriser pays for every instruction of a shader on every pixel, whether a
-// branch is taken or not, so each mesh gets a build with only the features it uses; builds are
-// compiled the first time they are needed.
+// in metres. One program draws every mesh, its features and lamp count chosen per mesh by uniforms:
+// a software rasteriser keeps megabytes of code and draw-state variants for every program it
+// compiles, and one build per combination of features and lamp count made 29 of them in the store
+// (some 25 MB). Only the cut-out discard, which costs the early depth test, makes a second build.
 class MeshShader {
   public:
     static constexpr int kMaxLamps = 8;
@@ -53,7 +54,7 @@ class MeshShader {
         kSeeThrough = 32,
         kSpots = 64,  // some of the lamps are spots
     };
-    // The lamp count is part of the build, above the feature bits.
+    // The lamp count goes with the features, above their bits.
     static constexpr unsigned withLamps(unsigned features, int count) {
         return features | (static_cast<unsigned>(count) << 8);
     }
@@ -63,9 +64,9 @@ class MeshShader {
     ~MeshShader();
 
     void beginFrame(const Mat4& viewProj, const FrameLighting& lighting);
-    // Makes the build with these features current.
+    // Makes the build for these features current and chooses them.
     void use(unsigned features);
-    // The lamps of the next meshes; `indices` say which of `lamps`, as many as the build was made for.
+    // The lamps of the next meshes; `indices` say which of `lamps`, as many as `use` was given.
     void setLamps(std::span<const LampUniform> lamps, std::span<const int> indices);
     // Everything of one mesh but its texture binding.
     void setMesh(const MeshRenderer& mesh, const Mat4& model, bool textured, float edgeShade);

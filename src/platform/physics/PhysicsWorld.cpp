@@ -92,8 +92,18 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    // A store holds a few hundred bodies, with a few dozen touching at once; Bullet's default pools
+    // of 4096 contacts and pair algorithms, written through when made, cost 4 MB resident. Past
+    // these, Bullet takes more from the heap.
+    static btDefaultCollisionConstructionInfo pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+
     PairFilter filter;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{pools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -8,6 +8,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/store/Humanoid.h"
 #include "scenes/store/StoreContext.h"
 #include "store/Crowd.h"
 #include "store/DetectCollision.h"
@@ -83,36 +84,6 @@ GameObject& triggerPoint(Runtime& runtime, GameObject& parent, std::string name,
     return object;
 }
 
-std::shared_ptr<const AnimatorDefinition> characterAnimator() {
-    using T = AnimParameterType;
-    AnimatorDefinition d;
-    d.parameters = {{NPC::kSpeed, T::Float},      {NPC::kPickupMedium, T::Bool}, {NPC::kHandMoney, T::Bool},
-                    {"ExtraCash", T::Trigger},     {"ReceiveCash", T::Trigger}};
-    d.states = {{"Idle"}, {"Walk"}, {"Pickup"}, {"HoldMoney"}, {NPC::kSit}};
-    d.transitions = {
-        {"Idle", "Walk", {{NPC::kSpeed, AnimTest::Greater, 0.01f}}},
-        {"Walk", "Idle", {{NPC::kSpeed, AnimTest::Less, 0.01f}}},
-        {"Idle", "Pickup", {{NPC::kPickupMedium, AnimTest::IsTrue}}},
-        {"Pickup", "Idle", {{NPC::kPickupMedium, AnimTest::IsFalse}}},
-        {"Idle", "HoldMoney", {{NPC::kHandMoney, AnimTest::IsTrue}}},
-        {"HoldMoney", "Idle", {{NPC::kHandMoney, AnimTest::IsFalse}}},
-    };
-    return std::make_shared<const AnimatorDefinition>(std::move(d));
-}
-
-// The character's body, its first child, with the animator the character drives. A stand-in figure
-// until the store has its humanoid figures.
-GameObject& buildBody(Runtime& runtime, GameObject& character, const Vec4& look,
-                      const std::shared_ptr<const AnimatorDefinition>& animator) {
-    GameObject& body = runtime.createObject("Body", &character);
-    body.addComponent<Animator>(animator);
-    GameObject& figure = runtime.createObject("Figure", &body);
-    figure.transform().setLocalPosition({0, 0.9f, 0});
-    figure.transform().setLocalScale({0.5f, 1.8f, 0.5f});
-    figure.addComponent<MeshRenderer>(MeshShape::Capsule, look);
-    return body;
-}
-
 // What the character holds out to pay, hidden until then; a tap hands it over.
 GameObject& payment(Runtime& runtime, GameObject& character, std::string name, Vec3 size, Vec4 colour) {
     GameObject& held = runtime.createObject(std::move(name), &character);
@@ -127,18 +98,14 @@ GameObject& payment(Runtime& runtime, GameObject& character, std::string name, V
     return held;
 }
 
-GameObject& buildCharacter(StoreContext& store, int index, const std::shared_ptr<const AnimatorDefinition>& animator) {
+// A person of one look: the figure first (its animator is what the character drives), then its
+// collider, agent and the note and card it holds out to pay.
+GameObject& buildCharacter(StoreContext& store, int look) {
     Runtime& runtime = store.runtime;
     const CustomersContent& c = store.content.customers;
-    GameObject& character = runtime.createTemplate("Character " + std::to_string(index + 1));
-    GameObject& body = buildBody(runtime, character, c.looks[static_cast<size_t>(index)], animator);
-
-    GameObject& bag = runtime.createObject("Bag", &body);
-    bag.transform().setLocalPosition({0.32f, 0.75f, 0});
-    GameObject& bagShape = runtime.createObject("Shape", &bag);
-    bagShape.transform().setLocalScale({0.12f, 0.3f, 0.32f});
-    bagShape.addComponent<MeshRenderer>(MeshShape::Box, Vec4{0.85f, 0.8f, 0.65f, 1});
-    GameObject& products = runtime.createObject("ProductParent", &bag);
+    GameObject& character = runtime.createTemplate("Character " + std::to_string(look + 1));
+    GameObject& body = buildHumanoid(store, character, look);
+    const Ref<GameObject> products = body.transform().find("Body/ArmR/Bag/ProductParent");
 
     CapsuleCollider& capsule = character.addComponent<CapsuleCollider>();
     capsule.radius = c.agent.motion.radius;
@@ -153,7 +120,7 @@ GameObject& buildCharacter(StoreContext& store, int index, const std::shared_ptr
     NPC& npc = character.addComponent<NPC>();
     npc.animSpeed = c.animSpeed;
     npc.lookingSpeed = c.lookingSpeed;
-    npc.ProductParent = Ref<GameObject>(products);
+    npc.ProductParent = products;
     npc.CashDolor = Ref<GameObject>(payment(runtime, character, "CashDolor", {0.16f, 0.01f, 0.07f}, {0.45f, 0.7f, 0.4f, 1}));
     npc.Card = Ref<GameObject>(payment(runtime, character, "Card", {0.09f, 0.01f, 0.055f}, {0.2f, 0.3f, 0.7f, 1}));
     return character;
@@ -162,7 +129,7 @@ GameObject& buildCharacter(StoreContext& store, int index, const std::shared_ptr
 }  // namespace
 
 CustomersContent readCustomersContent(const ContentNode& node) {
-    node.allow({"agent", "animSpeed", "lookingSpeed", "looks", "spawner", "crowd", "points", "triggerSize",
+    node.allow({"agent", "animSpeed", "lookingSpeed", "spawner", "crowd", "points", "triggerSize",
                 "defaultShopping", "queue", "currentCheckOut", "checkOutPos"});
     CustomersContent c;
     const ContentNode agent = node.object("agent");
@@ -174,7 +141,6 @@ CustomersContent readCustomersContent(const ContentNode& node) {
     c.agent.angularSpeed = agent.real("angularSpeed", 1, 2000);
     c.animSpeed = node.real("animSpeed", 0, 10);
     c.lookingSpeed = node.real("lookingSpeed", 0, 100);
-    for (const ContentNode& look : node.list("looks", 1, 16)) c.looks.push_back(look.asColour());
 
     const ContentNode spawner = node.object("spawner");
     spawner.allow({"spawnCounter", "nextCustomer", "spawnPoints"});
@@ -242,9 +208,9 @@ void buildCustomers(StoreContext& store) {
         queue.CheckOutPoints.emplace_back(point(runtime, line, "Place " + std::to_string(i + 1), c.queuePlaces[i]));
     queue.EntrancePoints = Ref<GameObject>(point(runtime, line, "Entrance", c.queueEntrance));
 
-    const auto animator = characterAnimator();
     std::vector<Ref<GameObject>> templates;
-    for (int i = 0; i < static_cast<int>(c.looks.size()); ++i) templates.emplace_back(buildCharacter(store, i, animator));
+    for (int i = 0; i < static_cast<int>(store.content.characters.looks.size()); ++i)
+        templates.emplace_back(buildCharacter(store, i));
 
     GameObject& spawnerObject = runtime.createObject("NPCSpawner", &root);
     NPCSpawner& spawner = spawnerObject.addComponent<NPCSpawner>();

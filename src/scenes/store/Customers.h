@@ -23,7 +23,6 @@ struct CustomersContent {
     NavAgentDef agent;
     float animSpeed = 1;
     float lookingSpeed = 5;
-    std::vector<Vec4> looks;  // one character template per look
     // Customers.
     int spawnCounter = 2;
     float nextCustomer = 2;

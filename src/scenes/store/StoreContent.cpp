@@ -47,7 +47,7 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
     storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "customers", "deliveries",
                      "ordering", "player", "hud", "adverts", "interaction", "nameBoard", "cards",
-                     "clock", "sign", "doors", "pricePanel", "battle"});
+                     "clock", "sign", "doors", "pricePanel", "battle", "characters"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
     const ContentNode cues = storeFile.object("cues");
@@ -76,6 +76,7 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     content.battle = readBattleContent(storeFile.object("battle"));
     checkInside(storeFile["battle"]["at"], content.battle.at, content.room);
     content.cards = readCardsContent(storeFile.object("cards"));
+    content.characters = readCharactersContent(storeFile.object("characters"));
     return content;
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
 #include "scenes/store/Highlight.h"
+#include "scenes/store/Humanoid.h"
 #include "scenes/store/Hud.h"
 #include "scenes/store/Interaction.h"
 #include "scenes/store/NameBoard.h"
@@ -48,6 +49,7 @@ struct StoreContent {
     PricePanelContent pricePanel;
     BattleContent battle;
     CardsContent cards;
+    CharactersContent characters;
 };
 
 inline constexpr const char* kStoreFile = "store.json";
