@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
+#include "platform/services/AdMediation.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/services/UtcClock.h"
 #include "sim/Adapters.h"
@@ -112,10 +113,13 @@ void PlayRecorder::start(int scene) {
     w.line("# Replay it headless with `cardgame sim FILE`, or in the window with `cardgame play --replay FILE`.");
     w.line("seed " + std::to_string(runtime_.options().seed));
     w.line(std::string("reachable ") + (offline_ ? "off" : "on"));
-    const ServiceSettings& services = runtime_.service<ServiceSettings>();
-    w.line(std::string("ads fill ") + (services.network.fill ? "on" : "off"));
-    w.line("ads latency " + exact(services.network.loadSeconds));
-    w.line("ads close player");
+    // The network as it is now when something made it already, else as the settings will make it.
+    AdMediation* ads = runtime_.findService<AdMediation>();
+    const AdNetworkBehaviour& network = ads ? ads->behaviour() : runtime_.service<ServiceSettings>().network;
+    w.line(std::string("ads fill ") + (network.fill ? "on" : "off"));
+    w.line("ads latency " + exact(network.loadSeconds));
+    const bool closesItself = ads ? ads->closesItself() : runtime_.options().headless;
+    w.line(std::string("ads close ") + (closesItself ? "self" : "player"));
     const auto directory = DataDirectory::resolve(runtime_.options().dataDir);
     std::error_code ec;
     if (!directory.empty() && std::filesystem::exists(directory / ServiceSettings::kFileName, ec))
