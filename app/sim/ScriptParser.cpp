@@ -547,7 +547,9 @@ std::string scriptGrammar() {
         "for the K-th match in scene order; in quotes, a name with spaces. Component.field also names the\n"
         "Transform's position, rotation (Euler degrees in [0, 360)), scale (in the world), localPosition,\n"
         "localRotation and localScale. press, type and slide act through the screen, as a player's\n"
-        "pointer and keys do.\n\nCommands:\n";
+        "pointer and keys do. screen, pointer, wheel, keydown, keyup, text and frame are raw input and\n"
+        "frames, as `cardgame play --record FILE.sim` writes them (X Y are screen pixels from the top left,\n"
+        "y down); such a recording replays here to the state the play ended in.\n\nCommands:\n";
     for (const auto& e : entries()) {
         out += "  " + std::string(e.usage) + "\n";
         out += "      " + std::string(e.help) + "\n";
