@@ -123,8 +123,8 @@ PlayCommand::PlayCommand(CLI::App& app) {
     // A recording's frames take the time they take, and a replay's the time they took.
     for (CLI::Option* timed : {record, replay}) timed->excludes(screenshot);
     record->excludes(replay);
-    // The recording says these.
-    for (const char* given : {"--scene", "--seed", "--offline", "--resolution"})
+    // The recording says these (the window is the recorded size, so the picture fits its points).
+    for (const char* given : {"--scene", "--seed", "--offline", "--resolution", "--fullscreen"})
         replay->excludes(command_->get_option(given));
 }
 
@@ -244,13 +244,14 @@ int PlayCommand::runReplay() const {
     Runtime runtime(runtimeOptions(false, dataDir, false, true, replay.seed(), verbose_));
     registerScenes(runtime);
     client::addTestScene(runtime);
-    if (!runtime.sceneList().has(replay.scene())) loadFirstScene(runtime, replay.scene());
+    if (!runtime.sceneList().has(replay.scene()))
+        throw std::invalid_argument("--replay " + replay_ + ": it begins in scene " +
+                                    std::to_string(replay.scene()) + ", and no scene has that build index");
     keepLogFile(runtime);
 
     client::ClientOptions options;
     options.window.width = replay.screenWidth();
     options.window.height = replay.screenHeight();
-    options.window.fullscreen = fullscreen_;
     options.printFps = printFps_;
     if (fps_ >= 0) options.fps = fps_;
     options.replay = [&replay, &runtime] { return replay.nextFrame(runtime); };

@@ -58,6 +58,7 @@ TEST(PlayCommand, RefusesWhatWouldBeIgnoredOrCannotWork) {
         {"play --replay " + recording + " --scene 2", "--scene excludes --replay"},
         {"play --replay " + recording + " --offline", "--offline excludes --replay"},
         {"play --replay " + recording + " --resolution 800x600", "--resolution excludes --replay"},
+        {"play --replay " + recording + " --fullscreen", "--fullscreen excludes --replay"},
         {"play --replay " + here + "/none.sim", "--replay: File does not exist"},
         {"play --record " + here + "/not-made/a.sim", "--record: the folder " + here + "/not-made does not exist"},
     };
