@@ -49,6 +49,8 @@ struct LoadScene {
     int index;
 };
 struct Relaunch {};
+// The application quits, as when the player closes the window; checks may follow.
+struct Quit {};
 struct Run {
     double seconds;
 };
@@ -219,7 +221,7 @@ struct ClearLog {};
 
 using Command =
     std::variant<cmd::Seed, cmd::Setting, cmd::Reachable, cmd::AdsFill, cmd::AdsLatency, cmd::AdsFail,
-                 cmd::Probe, cmd::Launch, cmd::LoadScene, cmd::Relaunch, cmd::Run, cmd::Frames, cmd::Pause,
+                 cmd::Probe, cmd::Launch, cmd::LoadScene, cmd::Relaunch, cmd::Quit, cmd::Run, cmd::Frames, cmd::Pause,
                  cmd::RunUntil, cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look, cmd::Drag,
                  cmd::Type, cmd::Slide, cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::Set,
                  cmd::PointerDown, cmd::PointerMove, cmd::PointerUp, cmd::Wheel, cmd::KeyDown, cmd::KeyUp,

@@ -19,6 +19,7 @@ void execute(Session& s, const cmd::Probe& c);
 void execute(Session& s, const cmd::Launch& c);
 void execute(Session& s, const cmd::LoadScene& c);
 void execute(Session& s, const cmd::Relaunch& c);
+void execute(Session& s, const cmd::Quit& c);
 void execute(Session& s, const cmd::Run& c);
 void execute(Session& s, const cmd::RunUntil& c);
 void execute(Session& s, const cmd::Frames& c);

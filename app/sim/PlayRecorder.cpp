@@ -137,6 +137,10 @@ void PlayRecorder::start(int scene) {
     runtime_.pauseSignal().add([weak](bool paused) {
         if (auto writer = weak.lock()) writer->line(std::string("pause ") + (paused ? "on" : "off"));
     });
+    // The player closed the window: a replay quits there too, so the quit's own writes are in its end.
+    runtime_.quitSignal().add([weak] {
+        if (auto writer = weak.lock()) writer->line("quit");
+    });
     runtime_.service<Input>().watch({
         [weak](const Input::Step& step) {
             if (auto writer = weak.lock()) writer->line(stepLine(step));

@@ -15,7 +15,7 @@ namespace cardgame::sim {
 // state: the seed, the reachability and the advert network, the saved settings and the screen's size
 // at the start, the first scene, and then every change that enters the input queue with the frame it
 // came in and that frame's exact time step (`frame SECONDS`), the screen's size whenever it changes,
-// and the application's pauses. Numbers are written so that they read back to the same bits.
+// the application's pauses, and its quit. Numbers are written so that they read back to the same bits.
 //
 // It watches the input queue, not the window, so whatever feeds the queue is recorded alike.
 class PlayRecorder {

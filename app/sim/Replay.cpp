@@ -23,7 +23,7 @@ bool isOneOf(const Command& c) {
 
 bool isInput(const Command& c) {
     return isOneOf<cmd::PointerDown, cmd::PointerMove, cmd::PointerUp, cmd::Wheel, cmd::KeyDown, cmd::KeyUp,
-                   cmd::TextInput, cmd::ScreenSize, cmd::Pause>(c);
+                   cmd::TextInput, cmd::ScreenSize, cmd::Pause, cmd::Quit>(c);
 }
 
 bool isSetUp(const Command& c) {
@@ -33,7 +33,7 @@ bool isSetUp(const Command& c) {
 
 constexpr const char* kRecordingCommands =
     "a recording has seed, setting, reachable, ads fill, ads latency, ads close and scene, then screen, "
-    "pointer, wheel, keydown, keyup, text, pause and frame lines; run other scripts with `cardgame sim`";
+    "pointer, wheel, keydown, keyup, text, pause and frame lines, and quit; run other scripts with `cardgame sim`";
 
 }  // namespace
 
@@ -118,6 +118,11 @@ std::optional<double> Replay::nextFrame(Runtime& runtime) {
             ++next_;
             ++frames_;
             return frame->seconds;
+        }
+        // Where the player closed the window the replay ends; the window stays for a look round.
+        if (std::holds_alternative<cmd::Quit>(c)) {
+            next_ = script_.lines.size();
+            break;
         }
         setUp(runtime, c);
     }

@@ -36,7 +36,8 @@ class Replay {
     // screen size, the UTC clock following the run's) and loads its first scene.
     void begin(Runtime& runtime);
     // Queues the next frame's input (its pauses and screen size too) and returns its time step;
-    // nothing once every frame has been played.
+    // nothing once every frame has been played, or at the recording's quit (the player takes over
+    // there, and quits by closing the window).
     std::optional<double> nextFrame(Runtime& runtime);
     long framesPlayed() const { return frames_; }
 

@@ -256,6 +256,8 @@ const std::vector<Entry>& entries() {
          [](Args& a) -> Command { return cmd::LoadScene{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
         {"relaunch", "relaunch", "quits and starts again over the same saved settings",
          [](Args&) -> Command { return cmd::Relaunch{}; }},
+        {"quit", "quit", "quits, as when the player closes the window (the quit calls run); checks may follow",
+         [](Args&) -> Command { return cmd::Quit{}; }},
         {"run until", "run until CHECK [max SECONDS]",
          "runs frames until CHECK, an expect command's check, holds; after SECONDS (60) fails with its "
          "message",

@@ -161,6 +161,8 @@ void recordAndReplay(int scene, const std::vector<std::pair<std::string, int>>& 
         ScriptedPlayer player(runtime);
         play(player, runtime);
         if (::testing::Test::HasFatalFailure()) return;
+        // The player closes the window: the quit's own writes are part of the end.
+        runtime.quit();
         recorded = endState(runtime);
         EXPECT_GT(recorder.frames(), 100);
     }
@@ -184,6 +186,7 @@ void recordAndReplay(int scene, const std::vector<std::pair<std::string, int>>& 
     registerScenes(runtime);
     replay.begin(runtime);
     while (const auto step = replay.nextFrame(runtime)) runtime.frame(*step);
+    runtime.quit();
     expectSameEnd(recorded, endState(runtime));
 }
 

@@ -72,6 +72,7 @@ TEST(ScriptParser, ParsesEveryCommand) {
         {"launch", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::Launch>(c)); }},
         {"scene 3", [](const Command& c) { EXPECT_EQ(std::get<cmd::LoadScene>(c).index, 3); }},
         {"relaunch", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::Relaunch>(c)); }},
+        {"quit", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::Quit>(c)); }},
         {"run 8", [](const Command& c) { EXPECT_EQ(std::get<cmd::Run>(c).seconds, 8.0); }},
         {"frames 10", [](const Command& c) { EXPECT_EQ(std::get<cmd::Frames>(c).count, 10); }},
         {"pause on", [](const Command& c) { EXPECT_TRUE(std::get<cmd::Pause>(c).on); }},
