@@ -1,7 +1,6 @@
 #include "platform/device/SavedSettings.h"
 
 #include <algorithm>
-
 #include <chrono>
 #include <cstdio>
 
