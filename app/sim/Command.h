@@ -221,15 +221,15 @@ struct ClearLog {};
 
 using Command =
     std::variant<cmd::Seed, cmd::Setting, cmd::Reachable, cmd::AdsFill, cmd::AdsLatency, cmd::AdsFail,
-                 cmd::Probe, cmd::Launch, cmd::LoadScene, cmd::Relaunch, cmd::Quit, cmd::Run, cmd::Frames, cmd::Pause,
-                 cmd::RunUntil, cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look, cmd::Drag,
-                 cmd::Type, cmd::Slide, cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::Set,
+                 cmd::Probe, cmd::Launch, cmd::LoadScene, cmd::Relaunch, cmd::Quit, cmd::Run, cmd::Frames,
+                 cmd::Pause, cmd::RunUntil, cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look,
+                 cmd::Drag, cmd::Type, cmd::Slide, cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::Set,
                  cmd::PointerDown, cmd::PointerMove, cmd::PointerUp, cmd::Wheel, cmd::KeyDown, cmd::KeyUp,
-                 cmd::TextInput, cmd::ScreenSize, cmd::Frame, cmd::AdsClose,
-                 cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectActive, cmd::ExpectField, cmd::ExpectLog,
-                 cmd::ExpectLogCount, cmd::ExpectCue, cmd::ExpectPath, cmd::ExpectScene, cmd::ExpectCount,
-                 cmd::ExpectOrientation, cmd::ExpectLink, cmd::ExpectNoLink, cmd::ExpectToast,
-                 cmd::ExpectVibrations, cmd::Clear, cmd::ClearLog>;
+                 cmd::TextInput, cmd::ScreenSize, cmd::Frame, cmd::AdsClose, cmd::ExpectSetting,
+                 cmd::ExpectText, cmd::ExpectActive, cmd::ExpectField, cmd::ExpectLog, cmd::ExpectLogCount,
+                 cmd::ExpectCue, cmd::ExpectPath, cmd::ExpectScene, cmd::ExpectCount, cmd::ExpectOrientation,
+                 cmd::ExpectLink, cmd::ExpectNoLink, cmd::ExpectToast, cmd::ExpectVibrations, cmd::Clear,
+                 cmd::ClearLog>;
 
 namespace cmd {
 // One of the expect commands, as `run until` waits for it.

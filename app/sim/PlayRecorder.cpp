@@ -110,7 +110,9 @@ long PlayRecorder::frames() const {
 void PlayRecorder::start(int scene) {
     Writer& w = *writer_;
     w.line("# A recording of play (cardgame play --record), " + utcNow() + ".");
-    w.line("# Replay it headless with `cardgame sim FILE`, or in the window with `cardgame play --replay FILE`.");
+    w.line(
+        "# Replay it headless with `cardgame sim FILE`, or in the window with `cardgame play --replay "
+        "FILE`.");
     w.line("seed " + std::to_string(runtime_.options().seed));
     w.line(std::string("reachable ") + (offline_ ? "off" : "on"));
     // The network as it is now when something made it already, else as the settings will make it.

@@ -33,7 +33,8 @@ bool isSetUp(const Command& c) {
 
 constexpr const char* kRecordingCommands =
     "a recording has seed, setting, reachable, ads fill, ads latency, ads close and scene, then screen, "
-    "pointer, wheel, keydown, keyup, text, pause and frame lines, and quit; run other scripts with `cardgame sim`";
+    "pointer, wheel, keydown, keyup, text, pause and frame lines, and quit; run other scripts with `cardgame "
+    "sim`";
 
 }  // namespace
 
@@ -59,10 +60,12 @@ Replay::Replay(const std::filesystem::path& file)
             if (scene_ < 0) failAt(line.number, "a frame before the recording's scene line");
             firstFrameLine_ = std::min(firstFrameLine_, i);
         } else if (isSetUp(c)) {
-            if (framesBegan) failAt(line.number, "set-up after the first frame (" + std::string(kRecordingCommands) + ")");
+            if (framesBegan)
+                failAt(line.number, "set-up after the first frame (" + std::string(kRecordingCommands) + ")");
             if (const auto* seed = std::get_if<cmd::Seed>(&c)) seed_ = seed->seed;
             if (const auto* scene = std::get_if<cmd::LoadScene>(&c)) {
-                if (scene_ >= 0) failAt(line.number, "a second scene line (" + std::string(kRecordingCommands) + ")");
+                if (scene_ >= 0)
+                    failAt(line.number, "a second scene line (" + std::string(kRecordingCommands) + ")");
                 scene_ = scene->index;
             }
         } else if (!isInput(c)) {

@@ -165,9 +165,9 @@ Vec3 point(Args& a) {
     return {x, y, z};
 }
 
-Vec2 screenPoint(Args& a) {
-    const float x = a.coordinate("X");
-    return {x, a.coordinate("Y")};
+Vec2 screenPoint(Args& a, const std::string& x = "X", const std::string& y = "Y") {
+    const float first = a.coordinate(x);
+    return {first, a.coordinate(y)};
 }
 
 // Longer steps than the clock takes would be cut short without a word.
@@ -256,7 +256,8 @@ const std::vector<Entry>& entries() {
          [](Args& a) -> Command { return cmd::LoadScene{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
         {"relaunch", "relaunch", "quits and starts again over the same saved settings",
          [](Args&) -> Command { return cmd::Relaunch{}; }},
-        {"quit", "quit", "quits, as when the player closes the window (the quit calls run); checks may follow",
+        {"quit", "quit",
+         "quits, as when the player closes the window (the quit calls run); checks may follow",
          [](Args&) -> Command { return cmd::Quit{}; }},
         {"run until", "run until CHECK [max SECONDS]",
          "runs frames until CHECK, an expect command's check, holds; after SECONDS (60) fails with its "
@@ -355,11 +356,12 @@ const std::vector<Entry>& entries() {
              return cmd::PointerUp{screenPoint(a)};
          }},
         {"wheel", "wheel DX DY", "the wheel turns that many notches (y away from the player)",
-         [](Args& a) -> Command { return cmd::Wheel{screenPoint(a)}; }},
+         [](Args& a) -> Command { return cmd::Wheel{screenPoint(a, "DX", "DY")}; }},
         {"keydown", "keydown NAME [SECONDS]", "a key goes down (and comes up by itself after SECONDS)",
          [](Args& a) -> Command {
              std::string name = a.name("NAME");
-             return cmd::KeyDown{std::move(name), a.atEnd() ? 0.0 : a.number("SECONDS", false, Args::kLongestRun)};
+             return cmd::KeyDown{std::move(name),
+                                 a.atEnd() ? 0.0 : a.number("SECONDS", false, Args::kLongestRun)};
          }},
         {"keyup", "keyup NAME", "a key comes up",
          [](Args& a) -> Command { return cmd::KeyUp{a.name("NAME")}; }},
@@ -565,9 +567,10 @@ bool parseCommand(const std::vector<Token>& tokens, Command& out, std::string& r
     if (!entry) {
         const Token& first = tokens.front();
         if (!first.quoted && (first.text == "expect" || first.text == "ads" || first.text == "pointer")) {
-            reason = tokens.size() < 2 ? (first.text == "pointer" ? std::string("missing what the pointer does")
-                                                                  : "missing what to " + first.text)
-                                       : "unknown command " + quoted(first.text + " " + written(tokens[1]));
+            reason = tokens.size() < 2
+                         ? (first.text == "pointer" ? std::string("missing what the pointer does")
+                                                    : "missing what to " + first.text)
+                         : "unknown command " + quoted(first.text + " " + written(tokens[1]));
             reason += " (" + first.text + " is followed by one of: " + keywordList(first.text + " ") + ")";
         } else {
             reason = "unknown command " + written(first) + " (commands: " + keywordList("") + ")";

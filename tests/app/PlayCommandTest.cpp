@@ -52,7 +52,8 @@ TEST(PlayCommand, RefusesWhatWouldBeIgnoredOrCannotWork) {
         {"play --headless --record " + here + "/a.sim", "--headless excludes --record"},
         {"play --headless --replay " + recording, "--headless excludes --replay"},
         {"play --record " + here + "/a.sim --replay " + recording, "--record excludes --replay"},
-        {"play --record " + here + "/a.sim --screenshot " + here + "/a.png", "--screenshot excludes --record"},
+        {"play --record " + here + "/a.sim --screenshot " + here + "/a.png",
+         "--screenshot excludes --record"},
         {"play --replay " + recording + " --screenshot " + here + "/a.png", "--screenshot excludes --replay"},
         {"play --replay " + recording + " --seed 3", "--seed excludes --replay"},
         {"play --replay " + recording + " --scene 2", "--scene excludes --replay"},
@@ -60,7 +61,8 @@ TEST(PlayCommand, RefusesWhatWouldBeIgnoredOrCannotWork) {
         {"play --replay " + recording + " --resolution 800x600", "--resolution excludes --replay"},
         {"play --replay " + recording + " --fullscreen", "--fullscreen excludes --replay"},
         {"play --replay " + here + "/none.sim", "--replay: File does not exist"},
-        {"play --record " + here + "/not-made/a.sim", "--record: the folder " + here + "/not-made does not exist"},
+        {"play --record " + here + "/not-made/a.sim",
+         "--record: the folder " + here + "/not-made does not exist"},
     };
     for (const auto& [line, message] : refused) {
         SCOPED_TRACE(line);

@@ -57,7 +57,8 @@ std::string firstDifference(const std::string& a, const std::string& b) {
     std::istringstream x(a), y(b);
     std::string p, q;
     for (int line = 1;; ++line) {
-        const bool more = static_cast<bool>(std::getline(x, p)), alsoMore = static_cast<bool>(std::getline(y, q));
+        const bool more = static_cast<bool>(std::getline(x, p)),
+                   alsoMore = static_cast<bool>(std::getline(y, q));
         if (!more && !alsoMore) return "no difference";
         if (p != q || more != alsoMore)
             return "line " + std::to_string(line) + ": recorded \"" + p + "\", replayed \"" + q + "\"";
@@ -256,7 +257,8 @@ TEST(PlayRecorder, AStoreOrderMadeByWalkingLookingAndPressingReplaysToTheSameSta
         EXPECT_EQ(adapters::readSetting(r, "Cash"), 36);
         p.press("LeaveButton");
         p.seconds(1);
-        p.holdKeyUntil("S", [] { return false; }, 30);
+        p.holdKeyUntil(
+            "S", [] { return false; }, 30);
     });
 }
 

@@ -37,7 +37,8 @@ TEST(Replay, RefusesWhatNoRecordingHas) {
         SCOPED_TRACE(text);
         EXPECT_EQ(replayError(text).rfind(message, 0), 0u) << replayError(text);
     }
-    EXPECT_EQ(replayError("seed 4\nscreen 405 720\nscene 3\npointer down 1 2\nframe 0.02\npause on\nquit\n"), "");
+    EXPECT_EQ(replayError("seed 4\nscreen 405 720\nscene 3\npointer down 1 2\nframe 0.02\npause on\nquit\n"),
+              "");
 }
 
 }  // namespace

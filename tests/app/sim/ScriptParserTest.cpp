@@ -199,8 +199,10 @@ TEST(ScriptParser, ParsesEveryCommand) {
         {"pointer move 3 4 0.25",
          [](const Command& c) { EXPECT_EQ(std::get<cmd::PointerMove>(c).seconds, 0.25); }},
         {"pointer up", [](const Command& c) { EXPECT_FALSE(std::get<cmd::PointerUp>(c).point); }},
-        {"pointer up 1 2", [](const Command& c) { EXPECT_EQ(std::get<cmd::PointerUp>(c).point, Vec2(1, 2)); }},
-        {"wheel 0 -0.5", [](const Command& c) { EXPECT_EQ(std::get<cmd::Wheel>(c).notches, Vec2(0, -0.5f)); }},
+        {"pointer up 1 2",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::PointerUp>(c).point, Vec2(1, 2)); }},
+        {"wheel 0 -0.5",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::Wheel>(c).notches, Vec2(0, -0.5f)); }},
         {R"(keydown "left shift")",
          [](const Command& c) {
              EXPECT_EQ(std::get<cmd::KeyDown>(c).name, "left shift");
@@ -208,7 +210,8 @@ TEST(ScriptParser, ParsesEveryCommand) {
          }},
         {"keydown w 2", [](const Command& c) { EXPECT_EQ(std::get<cmd::KeyDown>(c).seconds, 2.0); }},
         {"keyup w", [](const Command& c) { EXPECT_EQ(std::get<cmd::KeyUp>(c).name, "w"); }},
-        {R"(text "a \"b\"")", [](const Command& c) { EXPECT_EQ(std::get<cmd::TextInput>(c).text, R"(a "b")"); }},
+        {R"(text "a \"b\"")",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::TextInput>(c).text, R"(a "b")"); }},
         {"screen 1920 1080",
          [](const Command& c) {
              EXPECT_EQ(std::get<cmd::ScreenSize>(c).width, 1920);
@@ -284,9 +287,10 @@ TEST(ScriptParser, NamesWhatIsWrongWithAMalformedLine) {
         {"pointer down 10", "missing Y (usage: pointer down X Y)"},
         {"pointer down 10 up", "Y must be a number, got up"},
         {"pointer up 10", "missing Y (usage: pointer up [X Y])"},
-        {"pointer left 1 2", "unknown command \"pointer left\" (pointer is followed by one of: down, move, up)"},
+        {"pointer left 1 2",
+         "unknown command \"pointer left\" (pointer is followed by one of: down, move, up)"},
         {"pointer", "missing what the pointer does"},
-        {"wheel 1 2e10", "Y must be between -1e+09 and 1e+09"},
+        {"wheel 1 2e10", "DY must be between -1e+09 and 1e+09"},
         {"keydown", "missing NAME (usage: keydown NAME [SECONDS])"},
         {"keyup w 1", "unexpected 1 (usage: keyup NAME)"},
         {"text hello", "TEXT must be a text in double quotes, got hello"},

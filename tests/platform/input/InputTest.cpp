@@ -205,7 +205,8 @@ TEST(Input, AWatcherSeesEachQueuedChangeAndEachSampling) {
     std::vector<std::string> seen;
     input.watch({[&](const Input::Step& step) {
                      static const char* kinds[] = {"press", "move", "release", "wheel", "down", "up", "text"};
-                     seen.push_back(kinds[static_cast<int>(step.kind)] + (step.key.empty() ? "" : " " + step.key));
+                     seen.push_back(kinds[static_cast<int>(step.kind)] +
+                                    (step.key.empty() ? "" : " " + step.key));
                  },
                  [&] { seen.push_back(input.pointerHeld() ? "frame (held)" : "frame"); }});
     input.tap({1, 2});
