@@ -215,8 +215,9 @@ int PlayCommand::runWindow() const {
     keepLogFile(runtime);
     std::optional<sim::PlayRecorder> recorder;
     if (!record_.empty()) recorder.emplace(runtime, record_, offline_);
+    int code = 0;
     try {
-        return client::runClient(runtime, options, [this, &recorder](Runtime& r) {
+        code = client::runClient(runtime, options, [this, &recorder](Runtime& r) {
             if (recorder) recorder->start(scene_);
             loadFirstScene(r, scene_);
         });
@@ -224,6 +225,11 @@ int PlayCommand::runWindow() const {
         throw std::runtime_error(std::string(e.what()) +
                                  "\n(`cardgame play --headless` runs without a window)");
     }
+    if (recorder) {
+        recorder->finish();
+        std::printf("cardgame: recorded %ld frames to %s\n", recorder->frames(), record_.c_str());
+    }
+    return code;
 #else
     if (!screenshot_.empty() || !record_.empty() || !replay_.empty())
         throw std::invalid_argument(

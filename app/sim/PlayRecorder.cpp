@@ -95,12 +95,22 @@ PlayRecorder::PlayRecorder(Runtime& runtime, const std::filesystem::path& file, 
 }
 
 PlayRecorder::~PlayRecorder() {
-    if (auto* input = runtime_.findService<Input>()) input->watch({});
+    try {
+        finish();
+    } catch (const std::exception&) {
+        // Only a caller that asks for the end hears of a recording it could not write.
+    }
+}
+
+void PlayRecorder::finish() {
     Writer& w = *writer_;
+    if (!w.open) return;
+    if (auto* input = runtime_.findService<Input>()) input->watch({});
     w.line("# the end: " + std::to_string(w.frames) + " frames, in scene " +
            std::to_string(runtime_.sceneIndex()));
     w.open = false;
     w.out.close();
+    if (w.out.fail()) throw std::runtime_error("could not write all of the recording to " + w.file.string());
 }
 
 long PlayRecorder::frames() const {

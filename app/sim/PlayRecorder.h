@@ -33,6 +33,9 @@ class PlayRecorder {
     void start(int scene);
     // Frames written so far.
     long frames() const;
+    // Writes the end, stops watching and closes the file; throws std::runtime_error naming it when
+    // something could not be written (a full disk). The destructor ends it too, quietly.
+    void finish();
 
   private:
     struct Writer;
