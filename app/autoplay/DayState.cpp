@@ -26,8 +26,8 @@ std::string placeText(const Vec3& p) {
 }
 
 void writeSettings(Runtime& runtime, std::ostream& out) {
-    SavedSettings& settings = runtime.service<SavedSettings>();
-    for (const std::string& key : settings.keys()) out << "setting " << key << " " << settings.getInt(key) << '\n';
+    for (const auto& [key, value] : runtime.service<SavedSettings>().entries())
+        out << "setting " << key << " " << value << '\n';
 }
 
 void writePrices(Runtime& runtime, std::ostream& out) {

@@ -163,10 +163,10 @@ bool SavedSettings::hasKey(std::string_view key) const {
     return it != values_.end() && it->second.present;
 }
 
-std::vector<std::string> SavedSettings::keys() const {
-    std::vector<std::string> out;
+std::vector<std::pair<std::string, int>> SavedSettings::entries() const {
+    std::vector<std::pair<std::string, int>> out;
     for (const auto& [key, entry] : values_)
-        if (entry.present) out.push_back(key);
+        if (entry.present) out.emplace_back(key, entry.value);
     std::sort(out.begin(), out.end());
     return out;
 }
