@@ -151,6 +151,7 @@ void StoreDay::planBox(const Ref<GameObject>& box) {
     const Vec3 towards = std::abs(at.x) > std::abs(at.z) ? Vec3(at.x > 0 ? -1 : 1, 0, 0)
                                                          : Vec3(0, 0, at.z > 0 ? -1 : 1);
     const int product = box->getComponent<CardBoardBox>()->ProductId;
+    stocked_.insert(product);
     tasks_.next("walk to the box", skills_.walkTo(at + towards * kBoxStep));
     tasks_.next("aim at the box", [this, box] {
         if (box) skills_.turnTo(aimPoint(*box));
@@ -236,7 +237,8 @@ void StoreDay::planPrices() {
     std::map<int, Ref<GameObject>> labels;
     for (GameObject* object : runtime_.sceneObjects(false)) {
         const Ref<Placement> slot = object->getComponent<Placement>();
-        if (!slot || slot->product_ID == 0 || labels.count(slot->product_ID)) continue;
+        // The products just put out get their price; the rest keep the one they have.
+        if (!slot || !stocked_.count(slot->product_ID) || labels.count(slot->product_ID)) continue;
         const Ref<GameObject> slotRoot = object->transform().parent();
         if (!slotRoot) continue;
         for (GameObject* child : slotRoot->transform().children())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ class StoreDay {
     double startedAt_ = 0;
     int orders_ = 0;
     bool closing_ = false;
+    std::set<int> stocked_;  // products the day's boxes held
     double nextLook_ = 0;
 };
 

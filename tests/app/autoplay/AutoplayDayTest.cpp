@@ -3,6 +3,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "sim/SimCommand.h"
 
@@ -10,7 +11,7 @@ namespace cardgame::sim {
 namespace {
 
 struct Day {
-    int code;
+    int code = 0;
     std::string out, err;
 };
 
@@ -32,11 +33,14 @@ std::string lastLine(const std::string& text) {
 
 // A short day played twice with one seed: both hold their checks and end in the same state.
 TEST(AutoplayDay, OneSeedPlaysOneDay) {
-    const Day first = playDay(3, 2);
+    // Side by side: each day has a runtime of its own and shares nothing with the other.
+    Day first, second;
+    std::thread other([&] { second = playDay(3, 2); });
+    first = playDay(3, 2);
+    other.join();
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     EXPECT_NE(first.out.find("customers came in"), std::string::npos) << first.out;
     EXPECT_TRUE(std::regex_match(lastLine(first.out), std::regex("[0-9a-f]{16}"))) << first.out;
-    const Day second = playDay(3, 2);
     ASSERT_EQ(second.code, 0) << second.out << second.err;
     EXPECT_EQ(lastLine(first.out), lastLine(second.out));
 }
