@@ -36,6 +36,7 @@ constexpr double kLongestDay = 900;
 constexpr double kLookEvery = 0.25;
 // How long an overlay (an advert loading) may keep a control covered before the day gives up.
 constexpr double kOverlayPatience = 10;
+constexpr double kPickPatience = 2;
 // Notices over the store that wait for the player's OK.
 constexpr const char* kNotices[] = {"Canvas/levelUpPanel/Box/OkButton"};
 constexpr double kServeLookEvery = 0.1;
@@ -158,8 +159,23 @@ void StoreDay::planBox(const Ref<GameObject>& box) {
         return true;
     });
     tasks_.next("settle", skills_.wait(0.1));
-    tasks_.next("pick up", skills_.press("BoxPikBtn"));
-    tasks_.next("lift", skills_.wait(0.6));
+    // A box the aim does not offer to pick up (lying under another) is left where it is.
+    tasks_.next("pick up", [this, box, product, since = std::make_shared<double>(-1)] {
+        const double now = runtime_.clock().time();
+        if (*since < 0) *since = now;
+        if (screen_.shown("BoxPikBtn")) {
+            tasks_.next("pick up", skills_.press("BoxPikBtn"));
+            tasks_.next("lift", skills_.wait(0.6));
+            tasks_.next("carry", skills_.act([this, product] { planCarry(product); }));
+            return true;
+        }
+        if (now - *since < kPickPatience) return false;
+        runtime_.log().write("autoplay: the aim offers no pick-up of " + (box ? box->path() : std::string("a box")));
+        return true;
+    });
+}
+
+void StoreDay::planCarry(int product) {
     tasks_.next("open", skills_.press("BoxOpenBtn"));
     tasks_.next("unfold", skills_.wait(0.5));
     tasks_.next("fill", skills_.act([this, product] { planFilling(product); }));
@@ -214,10 +230,12 @@ void StoreDay::planBinning() {
     tasks_.next("walk to the bin", skills_.walkTo(kBinStand));
     tasks_.next("aim at the bin", skills_.lookAt(kBinAim));
     tasks_.next("settle", skills_.wait(0.1));
-    tasks_.next("throw", [this] {
-        if (!screen_.shown("BoxThrowBtn"))
-            fail("the box still holds products (\"" + screen_.text("ItemsCounter") +
-                 "\") and there is no slot left for them");
+    tasks_.next("throw", [this, since = std::make_shared<double>(-1)] {
+        const double now = runtime_.clock().time();
+        if (*since < 0) *since = now;
+        if (screen_.shown("BoxThrowBtn")) return true;
+        if (now - *since < kPickPatience) return false;
+        fail("the box still holds products (\"" + screen_.text("ItemsCounter") + "\") and there is no slot left for them");
         return true;
     });
     tasks_.next("throw", skills_.press("BoxThrowBtn"));

@@ -29,6 +29,7 @@ class StoreDay {
     void plan();
     void planStocking();
     void planBox(const Ref<GameObject>& box);
+    void planCarry(int product);
     void planFilling(int productId);
     void planBinning();
     TaskList::Task placeAll();
