@@ -9,8 +9,12 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/UiRaycaster.h"
+#include "platform/ui/Widget.h"
 
 namespace cardgame::autoplay {
 
@@ -22,6 +26,7 @@ constexpr float kGoalReach = 0.12f;
 constexpr double kStuckSeconds = 2.0;
 constexpr int kReplans = 4;
 constexpr double kSidestepSeconds = 0.5;
+constexpr double kCoverPatience = 10;
 
 float flatDistance(const Vec3& a, const Vec3& b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -59,6 +64,14 @@ void Skills::turnTo(Vec3 point) {
         }
     }
     eye.lookAt(point);
+}
+
+GameObject* Skills::underCrosshair(float reach) const {
+    const Ref<Camera> camera = Camera::main(runtime_);
+    if (!camera) return nullptr;
+    const auto hit = runtime_.service<PhysicsWorld>().raycast(
+        camera->screenPointToRay(runtime_.service<Screen>().size() * 0.5f), reach);
+    return hit ? &hit->gameObject() : nullptr;
 }
 
 TaskList::Task Skills::walkTo(Vec3 goal, bool straight) {
@@ -173,7 +186,7 @@ Vec3 Skills::aimPoint(GameObject& thing) {
 }
 
 TaskList::Task Skills::tapThing(Ref<GameObject> thing) {
-    return [this, thing, tapped = std::make_shared<int>(0)]() {
+    return [this, thing, tapped = std::make_shared<int>(0), since = std::make_shared<double>(-1)]() {
         Input& input = runtime_.service<Input>();
         if (*tapped > 0) {
             if (!input.idle()) return false;
@@ -186,6 +199,16 @@ TaskList::Task Skills::tapThing(Ref<GameObject> thing) {
         if (p.z <= camera->nearClipPlane || p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y) {
             fail_(thing->name() + " is not in view");
             return true;
+        }
+        // A widget over the thing (an overlay while an advert loads) is waited out, as a player would.
+        if (input.taps().targets().widgetAt({p.x, p.y})) {
+            if (*since < 0) *since = runtime_.clock().time();
+            if (runtime_.clock().time() - *since > kCoverPatience) {
+                const Ref<Widget> top = runtime_.service<UiRaycaster>().raycast({p.x, p.y});
+                fail_(thing->name() + " is covered by " + (top ? top->gameObject().path() : std::string("a widget")));
+                return true;
+            }
+            return false;
         }
         input.tap({p.x, p.y});
         *tapped = 1;

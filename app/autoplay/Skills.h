@@ -42,6 +42,9 @@ class Skills {
     // Runs something once, as a step of the plan.
     TaskList::Task act(std::function<void()> what);
 
+    // What the middle of the view rests on (the crosshair), if anything within reach.
+    GameObject* underCrosshair(float reach) const;
+
     // Turns the view at once (the body about the vertical, the eye up and down).
     void turnTo(Vec3 point);
 

@@ -37,6 +37,7 @@ constexpr double kLookEvery = 0.25;
 // How long an overlay (an advert loading) may keep a control covered before the day gives up.
 constexpr double kOverlayPatience = 10;
 constexpr double kPickPatience = 2;
+constexpr float kBoxReach = 4;
 // Notices over the store that wait for the player's OK.
 constexpr const char* kNotices[] = {"Canvas/levelUpPanel/Box/OkButton"};
 constexpr double kServeLookEvery = 0.1;
@@ -140,6 +141,11 @@ void StoreDay::planStocking() {
         if (!object->activeInHierarchy() || !object->getComponent<CardBoardBox>()) continue;
         const GameObject* parent = object->transform().parent().get();
         if (parent && parent->name() == "AllObjectParent") continue;
+        // A box showing its countdown is the rewarded one, opened by watching a video: left alone.
+        bool counting = false;
+        for (GameObject* child : object->transform().children())
+            counting = counting || (child && child->name() == "TimerTxt" && child->activeInHierarchy());
+        if (counting) continue;
         boxes.emplace_back(object);
     }
     for (const Ref<GameObject>& box : boxes) tasks_.next("a box", skills_.act([this, box] { planBox(box); }));
@@ -152,7 +158,11 @@ void StoreDay::planBox(const Ref<GameObject>& box) {
     const Vec3 towards = std::abs(at.x) > std::abs(at.z) ? Vec3(at.x > 0 ? -1 : 1, 0, 0)
                                                          : Vec3(0, 0, at.z > 0 ? -1 : 1);
     const int product = box->getComponent<CardBoardBox>()->ProductId;
-    stocked_.insert(product);
+    // A box whose product no shelf takes (none of its slots, no empty one) stays where it is.
+    if (!slotFor(product)) {
+        runtime_.log().write("autoplay: no slot takes what " + box->path() + " holds; it is left where it lies");
+        return;
+    }
     tasks_.next("walk to the box", skills_.walkTo(at + towards * kBoxStep));
     tasks_.next("aim at the box", [this, box] {
         if (box) skills_.turnTo(aimPoint(*box));
@@ -163,6 +173,13 @@ void StoreDay::planBox(const Ref<GameObject>& box) {
     tasks_.next("pick up", [this, box, product, since = std::make_shared<double>(-1)] {
         const double now = runtime_.clock().time();
         if (*since < 0) *since = now;
+        // The box in the middle of the view must be this one: another lying in front is left for later.
+        GameObject* seen = skills_.underCrosshair(kBoxReach);
+        while (seen && !seen->getComponent<CardBoardBox>()) seen = seen->transform().parent().get();
+        if (seen && seen != box.get()) {
+            runtime_.log().write("autoplay: another box is in front of " + (box ? box->path() : std::string("it")));
+            return true;
+        }
         if (screen_.shown("BoxPikBtn")) {
             tasks_.next("pick up", skills_.press("BoxPikBtn"));
             tasks_.next("lift", skills_.wait(0.6));
@@ -176,6 +193,12 @@ void StoreDay::planBox(const Ref<GameObject>& box) {
 }
 
 void StoreDay::planCarry(int product) {
+    // The box in the hands says what it holds, whichever box the aim picked up.
+    if (GameObject* hands = screen_.find("boxPikPos"))
+        for (GameObject* held : hands->transform().children())
+            if (const Ref<CardBoardBox> box = held ? held->getComponent<CardBoardBox>() : Ref<CardBoardBox>())
+                product = box->ProductId;
+    stocked_.insert(product);
     tasks_.next("open", skills_.press("BoxOpenBtn"));
     tasks_.next("unfold", skills_.wait(0.5));
     tasks_.next("fill", skills_.act([this, product] { planFilling(product); }));
@@ -240,6 +263,13 @@ void StoreDay::planBinning() {
     });
     tasks_.next("throw", skills_.press("BoxThrowBtn"));
     tasks_.next("binned", skills_.wait(1.2));
+}
+
+bool StoreDay::slotFor(int productId) const {
+    for (GameObject* object : runtime_.sceneObjects(false))
+        if (const Ref<Placement> slot = object->getComponent<Placement>())
+            if (object->activeInHierarchy() && (slot->product_ID == productId || slot->ProductCounter == 0)) return true;
+    return false;
 }
 
 int StoreDay::stockOnShelves() const {
@@ -311,7 +341,7 @@ void StoreDay::planOrder() {
     tasks_.next("settle", skills_.wait(0.1));
     tasks_.next("order", skills_.press("OrderBtn"));
     tasks_.next("the shop", skills_.wait(1.0));
-    tasks_.next("one box", skills_.press(row + "Plus"));
+    tasks_.next("one box of " + record->ProductName, skills_.press(row + "Plus"));
     tasks_.next("to the cart", skills_.press(row + "AddButton"));
     tasks_.next("the bill", [this] {
         const auto total = screen_.amount("CartTotalTxt");

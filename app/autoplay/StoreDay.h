@@ -47,6 +47,7 @@ class StoreDay {
     long displayedCash() const;
     bool dayOver() const;
     int stockOnShelves() const;
+    bool slotFor(int productId) const;
 
     Runtime& runtime_;
     AutoplayOptions options_;
