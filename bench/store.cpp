@@ -25,7 +25,9 @@
 namespace cardgame {
 namespace {
 
-double fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+double fastest(const std::vector<double>& runs) {
+    return *std::min_element(runs.begin(), runs.end());
+}
 
 // Seconds of game time before the measure: long enough for every character to be made and on its way.
 constexpr double kWarmUpSeconds = 30;
@@ -99,7 +101,12 @@ void StoreFrame(benchmark::State& state) {
     state.counters["agents"] = store.walking();
     state.counters["bodies"] = static_cast<double>(store.boxes.size());
 }
-BENCHMARK(StoreFrame)->Arg(2)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(StoreFrame)
+    ->Arg(2)
+    ->Arg(20)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);
 
 }  // namespace
 }  // namespace cardgame

@@ -68,7 +68,8 @@ void NaiveTweenLoop10k(benchmark::State& state) {
     for (int i = 0; i < kTweens; ++i) nodes.push_back(std::make_unique<Node>());
     std::shuffle(nodes.begin(), nodes.end(), std::mt19937(7));
     std::vector<Plain> tweens;
-    for (int i = 0; i < kTweens; ++i) tweens.push_back({nodes[i].get(), Vec3(0), Vec3(float(i), 1, 0), 1e6f, 0});
+    for (int i = 0; i < kTweens; ++i)
+        tweens.push_back({nodes[i].get(), Vec3(0), Vec3(float(i), 1, 0), 1e6f, 0});
     const double delta = 1.0 / 60;
     for (auto _ : state) {
         for (Plain& t : tweens) {

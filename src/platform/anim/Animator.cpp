@@ -250,8 +250,8 @@ void Animator::step(float dt) {
 GameObject* Animator::trackTarget(const std::string& path, Ref<GameObject>& cached) {
     GameObject* found = cached.get();
     const size_t slash = path.rfind('/');
-    const std::string_view name = slash == std::string::npos ? std::string_view(path)
-                                                             : std::string_view(path).substr(slash + 1);
+    const std::string_view name =
+        slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
     if (found && found->name() == name && found->transform().isChildOf(gameObject())) return found;
     cached = transform().find(path);
     return cached.get();

@@ -153,7 +153,8 @@ void TweenEngine::advance() {
                     finish(i, *target);
                     continue;
                 }
-                const float share = ease::evaluate(Ease::OutQuad, static_cast<float>(tween.time) / tween.duration);
+                const float share =
+                    ease::evaluate(Ease::OutQuad, static_cast<float>(tween.time) / tween.duration);
                 placeAt(tween, static_cast<GameObject&>(*target).transform(),
                         tween.from * (1 - share) + tween.to * share);
                 continue;
