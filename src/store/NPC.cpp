@@ -303,7 +303,7 @@ Routine NPC::GetProducts() {
         product->transform().setParent(nPCSpawner->CheckOutPos[static_cast<size_t>(i)]);
         product->transform().setLocalPosition(Vec3(0));
         product->transform().setLocalRotation(math::identity());
-        product->transform().setLocalScale(Vec3(1));
+        // The unit keeps its own scale: it is the unit's size, and at 1 it would cover the counter.
         if (const Ref<StoreProduct> item = product->getComponent<StoreProduct>()) {
             item->IsCheckOut = true;
             item->npc = Ref<NPC>(this);

@@ -138,11 +138,11 @@ GameObject& buildScreen(StoreContext& store, CashierDesk& desk) {
 }  // namespace
 
 CheckoutContent readCheckoutContent(const ContentNode& checkout) {
-    checkout.allow({"standBehind", "pitch", "walkSeconds", "reach", "checkPoint", "notes", "card", "hud", "cash",
+    checkout.allow({"standBehind", "standAlong", "walkSeconds", "reach", "checkPoint", "notes", "card", "hud", "cash",
                     "cardPanel"});
     CheckoutContent c;
     c.standBehind = checkout.real("standBehind", 0.2f, 3);
-    c.pitch = checkout.real("pitch", 0, 60);
+    c.standAlong = checkout.real("standAlong", -3, 3);
     c.walkSeconds = checkout.real("walkSeconds", 0.05f, 5);
     c.reach = checkout.real("reach", 0.5f, 20);
     const ContentNode point = checkout.object("checkPoint");
@@ -182,13 +182,13 @@ void buildCheckout(StoreContext& store) {
     GameObject& counter = *found;
     CashierDesk& desk = counter.addComponent<CashierDesk>();
 
-    // Behind the counter (its -Z), looking across it and down at the products laid on it.
+    // Behind the counter (its -Z), looking straight across it.
     GameObject& point = runtime.createObject("checkoutPoint", &counter);
-    point.transform().setLocalPosition({0, 0, -(piece.size.z / 2 + c.standBehind)});
+    point.transform().setLocalPosition({c.standAlong, 0, -(piece.size.z / 2 + c.standBehind)});
     const Vec3 stand = point.transform().position();
-    const float yaw = yawToward(stand, counter.transform().position());
+    const float yaw = yawToward(stand, counter.transform().transformPoint({c.standAlong, 0, 0}));
     desk.checkoutPoint = point;
-    desk.cashierRot = {c.pitch, yaw, 0};
+    desk.cashierRot = {0, yaw, 0};
     desk.cashierLeaveRot = {0, yaw, 0};
     desk.t = c.walkSeconds;
     desk.standHeight = store.content.player.start.y;

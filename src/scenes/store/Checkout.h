@@ -14,13 +14,13 @@ struct CounterPiece {
     Vec4 colour{1, 1, 1, 1};
 };
 
-// The "checkout" section of store.json: where the cashier stands behind the counter and how it looks
-// down at it, the trigger that tells the counter who has arrived, the notes and the card on the counter
+// The "checkout" section of store.json: where the cashier stands behind the counter, far enough back
+// that a level view takes in the products on it and the note held out over it, the trigger that tells the counter who has arrived, the notes and the card on the counter
 // (in the counter's own space: +Z toward the customers, the top at the counter's height), and the
 // counter's screens.
 struct CheckoutContent {
     float standBehind = 0.5f;  // from the counter's back edge to where the cashier stands
-    float pitch = 0;           // degrees the view looks down behind the counter
+    float standAlong = 0;      // and along the counter from its middle, before the products' places
     float walkSeconds = 0.5f;
     float reach = 4;           // the step-in control shows while the free aim is on the counter this close
     Vec2 checkPointAt{0};      // the trigger in front of the counter, on the floor
