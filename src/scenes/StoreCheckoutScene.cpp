@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/anim/Animator.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/Runtime.h"
 #include "scenes/StoreScene.h"
@@ -62,6 +63,7 @@ void buildStoreCheckoutScene(Runtime& runtime, bool cash) {
         if (const Ref<NPC> npc = *customer) {
             if (npc->CashDolor) npc->CashDolor->setActive(cash);
             if (npc->Card) npc->Card->setActive(!cash);
+            if (npc->anim) npc->anim->setBool(NPC::kHandMoney, true);
         }
     });
     later.schedule(owner, "Pay", 6.0, [desk, customer, cash] {
