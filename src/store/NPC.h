@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -10,7 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Runtime.h"
-#include "store/CheckoutCounter.h"
+#include "store/CashierDesk.h"
 #include "store/Crowd.h"
 #include "store/DetectCollision.h"
 #include "store/NPCSpawner.h"
@@ -106,7 +107,8 @@ class NPC : public Component {
     const Ref<GameObject>& shoppingPoint() const { return pos; }
 
   private:
-    void findPoints();
+    // Finds the way's points; returns the street's ends ("LB", "RB").
+    std::array<Ref<GameObject>, 2> findPoints();
     void enterStep();
     void sitDown();
     void Purchasing();
@@ -116,6 +118,7 @@ class NPC : public Component {
     void WaitForCheckOut();
     void CheckStatusWalking();
     void ProductsCheckOut();
+    bool readyToCheckOut();
     Routine GetProducts();
     void EnableCash(bool cash);
     void DisablePayment();
@@ -133,7 +136,7 @@ class NPC : public Component {
 
     Ref<NPCSpawner> nPCSpawner;
     Ref<GameManager> gameManager;
-    Ref<CheckoutCounter> cashierDesk;
+    Ref<CashierDesk> cashierDesk;
     // Kept for the scene to fill; nothing reads them.
     Ref<GameObject> player;
     Ref<RigidBody> rb;
@@ -151,6 +154,7 @@ class NPC : public Component {
     Ref<NPCSpawner> spawnerCount_;
     Ref<Crowd> crowdCount_;
     bool removed_ = false;
+    bool leftQueue_ = false;  // its place in the checkout queue has been given up
 };
 
 }  // namespace cardgame
