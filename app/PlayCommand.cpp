@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "autoplay/Autoplay.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/scene/Runtime.h"
 #include "scenes/SceneCatalog.h"
@@ -19,8 +22,8 @@
 #include "platform/client/ClientTestScene.h"
 #include "sim/PlayRecorder.h"
 #include "sim/Replay.h"
-#include "sim/TemporaryDirectory.h"
 #endif
+#include "sim/TemporaryDirectory.h"
 
 namespace cardgame {
 
@@ -96,6 +99,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
                        "settings stay)");
     command_->add_option("--seed", seed_, "seed of the game's random numbers")
         ->each([this](const std::string&) { seedGiven_ = true; });
+    command_->add_flag("--autoplay", autoplay_,
+                       "the store day plays itself through the player's controls, to watch; its report and "
+                       "hash are printed at its end");
     command_->add_flag("--print-fps", printFps_,
                        "print the frame-time median, 95th and 99th percentile at exit");
     command_->add_flag("--verbose", verbose_, "also print the debug log on stderr");
@@ -178,13 +184,18 @@ double percentile(std::vector<double> samples, double p) {
 }  // namespace
 
 int PlayCommand::runHeadless() const {
-    Runtime runtime(runtimeOptions(true, dataDir_, offline_, seedGiven_, seed_, verbose_));
+    // The autoplay plays a day of its own: never over the player's saved store unless asked to.
+    std::optional<sim::TemporaryDirectory> temporary;
+    if (autoplay_ && dataDir_.empty()) temporary.emplace();
+    const std::string dataDir = temporary ? temporary->path().string() : dataDir_;
+    Runtime runtime(runtimeOptions(true, dataDir, offline_, seedGiven_, seed_, verbose_));
     registerScenes(runtime);
 #if CARDGAME_WITH_CLIENT
     client::addTestScene(runtime);
 #endif
     if (!runtime.sceneList().has(scene_)) loadFirstScene(runtime, scene_);  // fails before any file is made
     keepLogFile(runtime);
+    if (autoplay_) return autoplay::Autoplay::runHeadless(runtime, {}, std::cout);
     loadFirstScene(runtime, scene_);
     std::vector<double> work;
     const auto frames = static_cast<long>(seconds_ / runtime.options().frameDelta + 0.5);
@@ -216,19 +227,39 @@ int PlayCommand::runWindow() const {
     options.printFps = printFps_;
     if (fps_ >= 0) options.fps = fps_;
 
-    Runtime runtime(runtimeOptions(false, dataDir_, offline_, seedGiven_, seed_, verbose_));
+    // The autoplay plays a day of its own: never over the player's saved store unless asked to.
+    std::optional<sim::TemporaryDirectory> temporary;
+    if (autoplay_ && dataDir_.empty()) temporary.emplace();
+    const std::string dataDir = temporary ? temporary->path().string() : dataDir_;
+    Runtime runtime(runtimeOptions(false, dataDir, offline_, seedGiven_, seed_, verbose_));
     registerScenes(runtime);
     client::addTestScene(runtime);
     if (!runtime.sceneList().has(scene_)) loadFirstScene(runtime, scene_);  // fails before a window opens
     keepLogFile(runtime);
+    // The autoplay plays its part before each frame, and the window closes once its day is over.
+    std::unique_ptr<autoplay::Autoplay> bot;
+    int dayCode = 0;
+    if (autoplay_) {
+        bot = std::make_unique<autoplay::Autoplay>(runtime, autoplay::AutoplayOptions{});
+        options.beforeFrame = [&] {
+            if (bot->finished()) return;
+            bot->beforeFrame();
+            if (!bot->finished()) return;
+            dayCode = bot->report(std::cout);
+            std::cout.flush();
+            runtime.quit();
+        };
+    }
+    const int scene = autoplay_ ? autoplay::Autoplay::storeScene() : scene_;
     std::optional<sim::PlayRecorder> recorder;
     if (!record_.empty()) recorder.emplace(runtime, record_, offline_);
     int code = 0;
     try {
-        code = client::runClient(runtime, options, [this, &recorder](Runtime& r) {
-            if (recorder) recorder->start(scene_);
-            loadFirstScene(r, scene_);
+        code = client::runClient(runtime, options, [scene, &recorder](Runtime& r) {
+            if (recorder) recorder->start(scene);
+            loadFirstScene(r, scene);
         });
+        if (code == 0) code = dayCode;
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string(e.what()) +
                                  "\n(`cardgame play --headless` runs without a window)");

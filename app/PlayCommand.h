@@ -52,6 +52,7 @@ class PlayCommand {
     bool verbose_ = false;
     std::string record_;
     std::string replay_;
+    bool autoplay_ = false;
 };
 
 }  // namespace cardgame

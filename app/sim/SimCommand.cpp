@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "autoplay/Autoplay.h"
 #include "scenes/SceneCatalog.h"
 #include "sim/ScenarioRunner.h"
 #include "sim/SceneDump.h"
@@ -38,6 +39,25 @@ int dump(const SimOptions& options, std::ostream& out, std::ostream& err,
     return 0;
 }
 
+int autoplay(const SimOptions& options, std::ostream& out, const SceneRegistration& registerScenes) {
+    std::optional<TemporaryDirectory> temporary;
+    RuntimeOptions runtimeOptions;
+    if (options.dataDir.empty()) {
+        temporary.emplace();
+        runtimeOptions.dataDir = temporary->path();
+    } else {
+        runtimeOptions.dataDir = options.dataDir;
+    }
+    runtimeOptions.headless = true;
+    // One seed, one day: no network, so nothing arrives at a time the machine decides.
+    runtimeOptions.reachable = false;
+    if (options.seed) runtimeOptions.seed = *options.seed;
+    runtimeOptions.echoLog = options.verbose;
+    Runtime runtime(runtimeOptions);
+    registerScenes(runtime);
+    return autoplay::Autoplay::runHeadless(runtime, {options.customers, options.seconds}, out);
+}
+
 }  // namespace
 
 int runSim(const SimOptions& options, std::ostream& out, std::ostream& err,
@@ -45,6 +65,13 @@ int runSim(const SimOptions& options, std::ostream& out, std::ostream& err,
     const SceneRegistration scenes =
         registerScenes ? registerScenes : [](Runtime& r) { cardgame::registerScenes(r); };
     try {
+        if (options.autoplay) {
+            if (!options.scripts.empty() || options.dump) {
+                err << "cardgame sim: --autoplay plays a day and runs no scripts\n";
+                return 2;
+            }
+            return autoplay(options, out, scenes);
+        }
         if (options.dump) {
             if (!options.scripts.empty()) {
                 err << "cardgame sim: --dump prints a scene and runs no scripts\n";
@@ -77,6 +104,16 @@ void addSimCommand(CLI::App& app) {
         ->check(CLI::NonNegativeNumber);
     sim->add_option("--after", options->dumpAfter, "with --dump: seconds to run before printing")
         ->check(CLI::NonNegativeNumber);
+    sim->add_flag("--autoplay", options->autoplay,
+                  "play a store day by itself through the player's controls, then print its hash");
+    sim->add_option("--seed", options->seed, "with --autoplay: seed of the day's random numbers");
+    auto* customers = sim->add_option("--customers", options->customers,
+                                      "with --autoplay: end the day once this many customers came and went")
+                          ->check(CLI::PositiveNumber);
+    sim->add_option("--seconds", options->seconds, "with --autoplay: end the day after this long open")
+        ->check(CLI::PositiveNumber)
+        ->excludes(customers);
+    sim->add_flag("--verbose", options->verbose, "with --autoplay: also print the debug log on stderr");
     sim->footer(scriptGrammar());
     sim->callback([options] {
         std::cout.flush();

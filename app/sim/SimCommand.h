@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -20,6 +21,12 @@ struct SimOptions {
     bool dump = false;
     int dumpScene = 0;
     double dumpAfter = 0;
+    // A store day played by the bot, instead of scripts.
+    bool autoplay = false;
+    std::optional<uint64_t> seed;
+    std::optional<int> customers;
+    std::optional<double> seconds;
+    bool verbose = false;
 };
 
 // `cardgame sim`: runs scripts, or with `dump` prints a scene. Returns the process's exit code.

@@ -147,6 +147,8 @@ int Session::run() {
             std::fflush(stdout);
         }
         updateViewport();
+        if (options_.beforeFrame) options_.beforeFrame();
+        if (runtime_.quitting()) break;
         runtime_.frame(replayed ? *replayed : capture ? runtime_.options().frameDelta : interval);
         updates_.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
         // What the player must be told that the game itself does not show.

@@ -27,6 +27,9 @@ struct ClientOptions {
     // (and sets the screen's size) and returns the frame's time step; the window's own input and focus
     // are ignored meanwhile. Once it returns nothing the player takes over.
     std::function<std::optional<double>()> replay;
+    // Called before each frame of the game, after the window's events are in: whatever plays the
+    // player's part by itself (the autoplay) queues its input here.
+    std::function<void()> beforeFrame;
 };
 
 // Runs the application in a window until it is closed (or the screenshot is written). `begin` loads the

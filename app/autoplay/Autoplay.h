@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/scene/Runtime.h"
+
+namespace cardgame::autoplay {
+
+struct AutoplayOptions {
+    // The day ends once this many customers have come in and each is served or gone, or after
+    // `seconds` of game time, whichever comes first.
+    std::optional<int> customers;
+    std::optional<double> seconds;
+};
+
+class StoreDay;
+
+// Plays a store day by itself through the player's controls: call `beforeFrame` before each frame of
+// the runtime (headless or in the window) until `finished`, then `report`.
+class Autoplay {
+  public:
+    Autoplay(Runtime& runtime, AutoplayOptions options);
+    ~Autoplay();
+
+    void beforeFrame();
+    bool finished() const;
+    // Prints what the day came to, whether its checks held, and last the end state's hash; 0 when the
+    // day went right.
+    int report(std::ostream& out);
+
+    // The build index of the store, where the day is played.
+    static int storeScene();
+    // Loads the store and plays the day to its end on the virtual clock.
+    static int runHeadless(Runtime& runtime, AutoplayOptions options, std::ostream& out);
+
+  private:
+    std::unique_ptr<StoreDay> day_;
+};
+
+}  // namespace cardgame::autoplay

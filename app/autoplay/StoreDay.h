@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "autoplay/Autoplay.h"
+#include "autoplay/Cashier.h"
+#include "autoplay/DayChecks.h"
+#include "autoplay/ScreenReader.h"
+#include "autoplay/Skills.h"
+#include "autoplay/TaskList.h"
+
+namespace cardgame::autoplay {
+
+// The day's plan as a player would play it: stock the shelves from the boxes waiting at the delivery
+// point, set the prices, open the sign, serve every customer at the counter, re-order when the
+// shelves run low, and close at the end.
+class StoreDay {
+  public:
+    StoreDay(Runtime& runtime, AutoplayOptions options);
+
+    void beforeFrame();
+    bool finished() const { return finished_; }
+    int report(std::ostream& out);
+
+  private:
+    void plan();
+    void planStocking();
+    void planBox(const Ref<GameObject>& box);
+    void planCarry(int product);
+    void planFilling(int productId);
+    void planBinning();
+    TaskList::Task placeAll();
+    void planClosing();
+    void planSignTurn();
+    void planDayEnd();
+    // One look at the counter from behind it: the next move of a sale, or stepping out to close,
+    // re-order or end the day.
+    TaskList::Task serve();
+    void planPrices();
+    void planSign();
+    void planOrder();
+    void planDay();
+    void fail(const std::string& why);
+    long displayedCash() const;
+    bool dayOver() const;
+    int stockOnShelves() const;
+    bool slotFor(int productId) const;
+
+    Runtime& runtime_;
+    AutoplayOptions options_;
+    ScreenReader screen_;
+    Skills skills_;
+    TaskList tasks_;
+    DayChecks checks_;
+    Cashier cashier_;
+    bool started_ = false;
+    bool finished_ = false;
+    std::optional<std::string> failure_;
+    double startedAt_ = 0;
+    int orders_ = 0;
+    bool closing_ = false;
+    std::set<int> stocked_;  // products the day's boxes held
+    double nextLook_ = 0;
+};
+
+}  // namespace cardgame::autoplay
