@@ -7,6 +7,7 @@
 #include "scenes/store/Clock.h"
 #include "scenes/store/Customers.h"
 #include "scenes/store/Deliveries.h"
+#include "scenes/store/DaySummary.h"
 #include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
 #include "scenes/store/Hud.h"
@@ -49,6 +50,7 @@ void buildStoreScene(Runtime& runtime) {
     buildSign(store);         // the open/closed sign in the shop window
     buildBattle(store);       // the card-battle table, its seat and camera, the battle screen
     buildPricePanel(store);   // the price panel, opened by the aim's price button
+    buildDaySummary(store);   // the day's ledger and the summary panel that ends the day
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
     buildCashFlyIn(store);    // the cash and energy fly-in layer
 }

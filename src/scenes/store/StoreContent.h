@@ -7,6 +7,7 @@
 #include "scenes/store/Catalogue.h"
 #include "scenes/store/Clock.h"
 #include "scenes/store/Customers.h"
+#include "scenes/store/DaySummary.h"
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
@@ -47,6 +48,7 @@ struct StoreContent {
     SignContent sign;
     DoorsContent doors;
     PricePanelContent pricePanel;
+    DaySummaryContent daySummary;
     BattleContent battle;
     CardsContent cards;
     CharactersContent characters;
