@@ -12,6 +12,7 @@
 #include "scenes/StorePriceScene.h"
 #include "scenes/StorePackScene.h"
 #include "scenes/StoreCharactersScene.h"
+#include "scenes/StoreDaySummaryScene.h"
 #include "scenes/StoreScene.h"
 #include "scenes/StoreShelfMoveScene.h"
 
@@ -41,6 +42,8 @@ void registerScenes(Runtime& runtime) {
     // The store opening a card pack, and with its collection book open, for looking at them.
     scenes.add(96, "StorePack", withLaunchSurvivors(buildStorePackScene));
     scenes.add(100, "StoreAlbum", withLaunchSurvivors(buildStoreAlbumScene));
+    // The store with the day's summary open after a day's trade.
+    scenes.add(101, "StoreDaySummary", withLaunchSurvivors(buildStoreDaySummaryScene));
     // The store's people in their looks and poses.
     scenes.add(89, "StoreCharacters", withLaunchSurvivors(buildStoreCharactersScene));
     // The store at the checkout, a customer paying cash or by card, for looking at the counter.

@@ -8,6 +8,7 @@
 #include "scenes/store/Clock.h"
 #include "scenes/store/Customers.h"
 #include "scenes/store/Deliveries.h"
+#include "scenes/store/DaySummary.h"
 #include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
 #include "scenes/store/Hud.h"
@@ -52,6 +53,7 @@ void buildStoreScene(Runtime& runtime) {
     buildBattle(store);       // the card-battle table, its seat and camera, the battle screen
     buildCheckout(store);     // the checkout counter's payments, its controls and screen
     buildPricePanel(store);   // the price panel, opened by the aim's price button
+    buildDaySummary(store);   // the day's ledger and the summary panel that ends the day
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
     buildCashFlyIn(store);    // the cash and energy fly-in layer
     buildMemory(store);       // the store as it was left, over what the builders authored

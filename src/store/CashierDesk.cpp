@@ -8,6 +8,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Singleton.h"
 #include "platform/tween/TweenEngine.h"
+#include "store/DayLedger.h"
 #include "store/DetectCollision.h"
 #include "store/NPC.h"
 #include "store/NPCSpawner.h"
@@ -186,10 +187,16 @@ void CashierDesk::TotalCount(const ProductData& productData) {
 void CashierDesk::BuyProduct(const Ref<NPC>& npc) {
     ++TotalProductsBuy;
     if (TotalProductsBuy != customerProducts) return;
+    billProducts = customerProducts;
     TotalProductsBuy = 0;
     customerProducts = 0;
     const Ref<NPC> customer = npc ? npc : CheckkOutCustomer;
     if (customer) customer->CheckOutMethod();
+}
+
+void CashierDesk::recordSale(bool cash) {
+    if (const Ref<DayLedger> ledger = DayLedger::instance(runtime())) ledger->RecordSale(total, billProducts, cash);
+    billProducts = 0;
 }
 
 void CashierDesk::PaymentMethod(bool cashpayment) {
@@ -287,6 +294,7 @@ void CashierDesk::OkGiveChange() {
     }
     ChargePayment = true;
     if (gameManager) gameManager->AddCash(total);
+    recordSale(true);
     if (giveChange) {
         const bool extra = giving > change;
         if (CheckkOutCustomer && CheckkOutCustomer->anim)
@@ -370,6 +378,7 @@ void CashierDesk::GetMachinePayment() {
         }
         ChargePayment = true;
         if (gameManager) gameManager->AddCash(total);
+        recordSale(false);
         invoke("DisableMachine", kCardResetSeconds);
         playCue(&GameManager::NornalReactionFx);
     } else {

@@ -134,6 +134,8 @@ class CashierDesk : public Component {
     void setLeaveShown(bool shown);
     Ref<GameObject> noteTemplate(int c) const;
     void setMachineText(std::string text);
+    // The bill just paid into the cash, in the day's ledger.
+    void recordSale(bool cash);
 
     Ref<GameManager> gameManager;
     Ref<DetectCollision> detectCollision;
@@ -144,6 +146,9 @@ class CashierDesk : public Component {
     int change = 0;
     int giving = 0;
     Ref<GameObject> d;
+    // The products scanned for the bill being paid, for the day's ledger: the scan count itself is
+    // cleared once the last product is scanned, before the payment.
+    int billProducts = 0;
 };
 
 }  // namespace cardgame

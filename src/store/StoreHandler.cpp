@@ -4,6 +4,7 @@
 #include "core/Prefs.h"
 #include "store/CardBoardBox.h"
 #include "store/Catalogue.h"
+#include "store/DayLedger.h"
 #include "store/ItemPurchase.h"
 
 namespace cardgame {
@@ -90,7 +91,11 @@ void StoreHandler::BuyProducts() {
     }
     play(runtime(), &GameManager::BtnClickFx);
     buy = true;
+    const int before = readSetting(runtime(), keys::Cash);
     if (const Ref<GameManager> manager = GameManager::instance(runtime())) manager->ReduceCash(CartTotal);
+    // What actually left the cash: the manager refuses an order its shown cash cannot cover.
+    if (const Ref<DayLedger> ledger = DayLedger::instance(runtime()))
+        ledger->RecordStockOrder(before - readSetting(runtime(), keys::Cash));
     InstanciateProduct();
 }
 

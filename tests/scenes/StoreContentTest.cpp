@@ -248,6 +248,10 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: characters.looks[1].height: 4 is outside the range from 1.2 to 2.2"},
         {[](Json& s, Json&) { s[Pointer("/characters/looks")] = Json::array(); },
          "store.json: characters.looks: must hold 1 to 16 items, found 0"},
+        {[](Json& s, Json&) { s[Pointer("/daySummary/panel/widgets")].erase("BestHourTxt"); },
+         "store.json: daySummary.panel.widgets.BestHourTxt: is missing"},
+        {[](Json& s, Json&) { s[Pointer("/daySummary/panel/widgets/Chart/size")] = Json::array({200, 130}); },
+         "store.json: daySummary.barGap: leaves the chart's bars less than a unit wide"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

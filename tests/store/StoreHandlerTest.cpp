@@ -8,6 +8,7 @@
 #include "OrderWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "store/CardBoardBox.h"
+#include "store/DayLedger.h"
 #include "store/Placement.h"
 #include "store/Shelf.h"
 
@@ -43,6 +44,7 @@ TEST(StoreHandler, BuyingTakesTheTotalFromCashAndDeliversEveryBoxAtOnce) {
     EXPECT_EQ(w.handler().CartTotal, 64);
     w.handler().BuyProducts();
     EXPECT_EQ(w.cash(), 36);
+    EXPECT_EQ(DayLedger::instance(w.runtime())->stockSpent, 64);  // the day's spending
     EXPECT_EQ(w.named("Box Ember Booster").size(), 2u);
     EXPECT_TRUE(w.handler().ItemPurchased.empty());
     EXPECT_EQ(w.handler().CartTotalTxt->text, "$0.00");
@@ -61,6 +63,7 @@ TEST(StoreHandler, NotEnoughCashShowsTheNoticeAndChangesNothing) {
     w.handler().BuyProducts();
     EXPECT_TRUE(w.handler().NoEnoughCashPanel->activeSelf());
     EXPECT_EQ(w.cash(), 50);
+    EXPECT_EQ(DayLedger::instance(w.runtime())->stockSpent, 0);
     EXPECT_EQ(w.handler().CartTotal, 64);
     EXPECT_EQ(w.handler().ItemPurchased.size(), 1u);
     EXPECT_TRUE(w.named("Box Ember Booster").empty());

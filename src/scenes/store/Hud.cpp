@@ -128,8 +128,8 @@ void buildHud(StoreContext& store) {
     buildCounters(store, portrait);
     store.ui.button("HomeButton", store.hud, c.place(c.buttons, "HomeButton", portrait), store.manager,
                     "Mainmenu");
-    store.ui.button("EndDayButton", store.hud, c.place(c.buttons, "EndDayButton", portrait), store.manager,
-                    "UpdateDay");
+    // The day's summary binds it: the panel comes first, and closing it advances the day.
+    store.ui.button("EndDayButton", store.hud, c.place(c.buttons, "EndDayButton", portrait));
     buildSettingsPanel(store, portrait);
     // The shop's screen, empty until the order desk fills it.
     store.manager.ShopPanel = store.ui.fill("ShopPanel", store.canvas);

@@ -47,7 +47,7 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
     storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "customers", "deliveries",
                      "ordering", "player", "hud", "adverts", "interaction", "nameBoard", "cards",
-                     "clock", "sign", "doors", "pricePanel", "battle", "characters", "checkout"});
+                     "clock", "sign", "doors", "pricePanel", "daySummary", "battle", "characters", "checkout"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
     const ContentNode cues = storeFile.object("cues");
@@ -73,6 +73,7 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     checkInside(storeFile["sign"]["at"], {content.sign.at.x, content.sign.at.z}, content.room);
     content.doors = readDoorsContent(storeFile.object("doors"));
     content.pricePanel = readPricePanelContent(storeFile.object("pricePanel"));
+    content.daySummary = readDaySummaryContent(storeFile.object("daySummary"));
     content.battle = readBattleContent(storeFile.object("battle"));
     checkInside(storeFile["battle"]["at"], content.battle.at, content.room);
     content.cards = readCardsContent(storeFile.object("cards"));

@@ -8,6 +8,7 @@
 #include "scenes/store/Checkout.h"
 #include "scenes/store/Clock.h"
 #include "scenes/store/Customers.h"
+#include "scenes/store/DaySummary.h"
 #include "scenes/store/Deliveries.h"
 #include "scenes/store/Doors.h"
 #include "scenes/store/Furniture.h"
@@ -48,6 +49,7 @@ struct StoreContent {
     SignContent sign;
     DoorsContent doors;
     PricePanelContent pricePanel;
+    DaySummaryContent daySummary;
     BattleContent battle;
     CardsContent cards;
     CharactersContent characters;

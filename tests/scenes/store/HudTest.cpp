@@ -101,6 +101,12 @@ TEST_P(StoreHud, TheBannerCoversNothingOfTheHud) {
     const UiRect end = rectOf("EndDayButton");
     world->service<Input>().tap(end.center());
     world.frames(2);
+    // The day's summary comes first; its close button, on the screen too, starts the next day.
+    EXPECT_EQ(manager->DayTxt->text, "Day 01");
+    const UiRect close = rectOf("CloseButton");
+    EXPECT_TRUE(inside(rectOf("DaySummaryPanel"), screen));
+    world->service<Input>().tap(close.center());
+    world.frames(2);
     EXPECT_EQ(manager->DayTxt->text, "Day 02");
 }
 
