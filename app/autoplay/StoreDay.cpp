@@ -469,7 +469,25 @@ void StoreDay::planClosing() {
 
 void StoreDay::planDayEnd() {
     tasks_.next("end the day", skills_.press("EndDayButton"));
+    tasks_.next("the summary", skills_.wait(0.5));
+    tasks_.next("read the summary", [this] {
+        checkSummary();
+        return true;
+    });
+    tasks_.next("next day", skills_.press("CloseButton"));
     tasks_.next("the day ended", skills_.wait(1.0));
+}
+
+// The day's summary must say what the bot itself was paid and paid out.
+void StoreDay::checkSummary() {
+    const std::optional<long> revenue = screen_.amount("RevenueTxt");
+    const std::optional<long> spent = screen_.amount("SpentTxt");
+    if (revenue != checks_.bills())
+        fail("the day's summary shows revenue " + screen_.text("RevenueTxt") + ", the bills came to " +
+             std::to_string(checks_.bills() / 100) + " dollars");
+    else if (spent != checks_.orders())
+        fail("the day's summary shows " + screen_.text("SpentTxt") + " spent, the orders came to " +
+             std::to_string(checks_.orders() / 100) + " dollars");
 }
 
 // ---- the end ----

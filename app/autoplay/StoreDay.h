@@ -44,6 +44,7 @@ class StoreDay {
     void planOrder();
     void planDay();
     void fail(const std::string& why);
+    void checkSummary();
     long displayedCash() const;
     bool dayOver() const;
     int stockOnShelves() const;
