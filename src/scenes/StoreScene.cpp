@@ -19,6 +19,7 @@
 #include "scenes/store/Shelves.h"
 #include "scenes/store/Sign.h"
 #include "scenes/store/StoreContext.h"
+#include "scenes/store/Tutorial.h"
 
 namespace cardgame {
 
@@ -50,6 +51,7 @@ void buildStoreScene(Runtime& runtime) {
     buildBattle(store);       // the card-battle table, its seat and camera, the battle screen
     buildPricePanel(store);   // the price panel, opened by the aim's price button
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
+    buildTutorial(store);     // the guide's arrow, viewpoints, intro panels and message panel
     buildCashFlyIn(store);    // the cash and energy fly-in layer
 }
 

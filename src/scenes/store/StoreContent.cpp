@@ -47,7 +47,7 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
     storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "customers", "deliveries",
                      "ordering", "player", "hud", "adverts", "interaction", "nameBoard", "cards",
-                     "clock", "sign", "doors", "pricePanel", "battle", "characters"});
+                     "clock", "sign", "doors", "pricePanel", "battle", "characters", "tutorial"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
     const ContentNode cues = storeFile.object("cues");
@@ -77,6 +77,14 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     checkInside(storeFile["battle"]["at"], content.battle.at, content.room);
     content.cards = readCardsContent(storeFile.object("cards"));
     content.characters = readCharactersContent(storeFile.object("characters"));
+    content.tutorial = readTutorialContent(storeFile.object("tutorial"));
+    const ContentNode views = storeFile["tutorial"]["viewpoints"];
+    for (const auto& [key, view] : {std::pair{"LookDustbin", content.tutorial.dustbin},
+                                    {"LookSetPrice", content.tutorial.setPrice},
+                                    {"LookShopStatus", content.tutorial.shopStatus},
+                                    {"LookCheckOut", content.tutorial.checkOut},
+                                    {"LookDoor", content.tutorial.door}})
+        checkInside(views[key]["at"], view.at, content.room);
     return content;
 }
 

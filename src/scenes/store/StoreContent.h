@@ -15,6 +15,7 @@
 #include "scenes/store/Hud.h"
 #include "scenes/store/Interaction.h"
 #include "scenes/store/NameBoard.h"
+#include "scenes/store/Tutorial.h"
 #include "scenes/store/Ordering.h"
 #include "scenes/store/Player.h"
 #include "scenes/store/PricePanel.h"
@@ -50,6 +51,7 @@ struct StoreContent {
     BattleContent battle;
     CardsContent cards;
     CharactersContent characters;
+    TutorialContent tutorial;
 };
 
 inline constexpr const char* kStoreFile = "store.json";
