@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #if CARDGAME_WITH_CLIENT
 #include "platform/client/Client.h"
 #include "platform/client/ClientTestScene.h"
+#include "sim/PlayRecorder.h"
+#include "sim/Replay.h"
+#include "sim/TemporaryDirectory.h"
 #endif
 
 namespace cardgame {
@@ -101,10 +105,27 @@ PlayCommand::PlayCommand(CLI::App& app) {
         ->add_option("--frames", frames_, "with --screenshot: how many frames to render first (default 60)")
         ->check(CLI::Range(1, 1000000))
         ->needs(screenshot);
-    for (CLI::Option* windowOnly : {windowed, fullscreen, resolution, fps, screenshot})
+    auto* record =
+        command_
+            ->add_option("--record", record_,
+                         "write what the player does to this scenario script (in a folder that exists), "
+                         "for `cardgame sim` or --replay")
+            ->check(CLI::Validator(screenshotProblem, "FILE.sim"));
+    auto* replay = command_
+                       ->add_option("--replay", replay_,
+                                    "play a recording made with --record in the window (its saved settings "
+                                    "go to a fresh folder unless --data-dir is given)")
+                       ->check(CLI::ExistingFile);
+    for (CLI::Option* windowOnly : {windowed, fullscreen, resolution, fps, screenshot, record, replay})
         windowOnly->excludes(headless);
     // A screenshot is rendered on the virtual clock as fast as the machine goes; a cap would not apply.
     fps->excludes(screenshot);
+    // A recording's frames take the time they take, and a replay's the time they took.
+    for (CLI::Option* timed : {record, replay}) timed->excludes(screenshot);
+    record->excludes(replay);
+    // The recording says these (the window is the recorded size, so the picture fits its points).
+    for (const char* given : {"--scene", "--seed", "--offline", "--resolution", "--fullscreen"})
+        replay->excludes(command_->get_option(given));
 }
 
 int PlayCommand::run() const {
@@ -177,6 +198,7 @@ int PlayCommand::runHeadless() const {
 
 int PlayCommand::runWindow() const {
 #if CARDGAME_WITH_CLIENT
+    if (!replay_.empty()) return runReplay();
     client::ClientOptions options;
     if (!resolution_.empty()) parseResolution(resolution_, options.window.width, options.window.height);
     options.window.fullscreen = fullscreen_;
@@ -191,18 +213,62 @@ int PlayCommand::runWindow() const {
     client::addTestScene(runtime);
     if (!runtime.sceneList().has(scene_)) loadFirstScene(runtime, scene_);  // fails before a window opens
     keepLogFile(runtime);
+    std::optional<sim::PlayRecorder> recorder;
+    if (!record_.empty()) recorder.emplace(runtime, record_, offline_);
+    int code = 0;
     try {
-        return client::runClient(runtime, options, [this](Runtime& r) { loadFirstScene(r, scene_); });
+        code = client::runClient(runtime, options, [this, &recorder](Runtime& r) {
+            if (recorder) recorder->start(scene_);
+            loadFirstScene(r, scene_);
+        });
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string(e.what()) +
                                  "\n(`cardgame play --headless` runs without a window)");
     }
+    if (recorder) {
+        recorder->finish();
+        std::printf("cardgame: recorded %ld frames to %s\n", recorder->frames(), record_.c_str());
+    }
+    return code;
 #else
-    if (!screenshot_.empty())
+    if (!screenshot_.empty() || !record_.empty() || !replay_.empty())
         throw std::invalid_argument(
-            "--screenshot needs a window, and this build has none (CARDGAME_CLIENT is off)");
+            "--screenshot, --record and --replay need a window, and this build has none (CARDGAME_CLIENT is "
+            "off)");
     std::fprintf(stderr, "cardgame: this build has no window (CARDGAME_CLIENT is off); running headless.\n");
     return runHeadless();
+#endif
+}
+
+int PlayCommand::runReplay() const {
+#if CARDGAME_WITH_CLIENT
+    sim::Replay replay(replay_);
+    // A replay writes the recording's settings: never over the player's own unless asked to.
+    std::optional<sim::TemporaryDirectory> temporary;
+    if (dataDir_.empty()) temporary.emplace();
+    const std::string dataDir = temporary ? temporary->path().string() : dataDir_;
+    Runtime runtime(runtimeOptions(false, dataDir, false, true, replay.seed(), verbose_));
+    registerScenes(runtime);
+    client::addTestScene(runtime);
+    if (!runtime.sceneList().has(replay.scene()))
+        throw std::invalid_argument("--replay " + replay_ + ": it begins in scene " +
+                                    std::to_string(replay.scene()) + ", and no scene has that build index");
+    keepLogFile(runtime);
+
+    client::ClientOptions options;
+    options.window.width = replay.screenWidth();
+    options.window.height = replay.screenHeight();
+    options.printFps = printFps_;
+    if (fps_ >= 0) options.fps = fps_;
+    options.replay = [&replay, &runtime] { return replay.nextFrame(runtime); };
+    try {
+        return client::runClient(runtime, options, [&replay](Runtime& r) { replay.begin(r); });
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(e.what()) + "\n(`cardgame sim " + replay_ +
+                                 "` replays it without a window)");
+    }
+#else
+    return 0;
 #endif
 }
 

@@ -9,7 +9,8 @@ namespace cardgame {
 
 // `cardgame play`: the game in a window, or headless with --headless. An option that would have no
 // effect with the others given (--frames without --screenshot, --seconds without --headless, window
-// options with --headless) is refused when the command line is read, as is a value out of range.
+// options with --headless, what a replay's file says already with --replay) is refused when the
+// command line is read, as is a value out of range.
 class PlayCommand {
   public:
     // Adds the subcommand and its flags to the application's command line.
@@ -30,6 +31,7 @@ class PlayCommand {
   private:
     int runHeadless() const;
     int runWindow() const;
+    int runReplay() const;
 
     CLI::App* command_ = nullptr;
     bool headless_ = false;
@@ -47,6 +49,8 @@ class PlayCommand {
     int frames_ = 60;
     int fps_ = -1;  // -1: the display's refresh rate
     bool verbose_ = false;
+    std::string record_;
+    std::string replay_;
 };
 
 }  // namespace cardgame

@@ -262,6 +262,9 @@ void setAdLoadSeconds(Runtime& runtime, double seconds) {
 void failAdLoads(Runtime& runtime, int count) {
     runtime.service<AdMediation>().failNextLoads(count);
 }
+void setAdClosesItself(Runtime& runtime, bool closes) {
+    runtime.service<AdMediation>().setClosesItself(closes);
+}
 int adFailuresLeft(Runtime& runtime) {
     const auto* ads = runtime.findService<AdMediation>();
     return ads ? ads->forcedFailuresLeft() : 0;

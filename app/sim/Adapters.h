@@ -29,6 +29,7 @@ bool landscape(Runtime& runtime);
 void setAdFill(Runtime& runtime, bool fill);
 void setAdLoadSeconds(Runtime& runtime, double seconds);
 void failAdLoads(Runtime& runtime, int count);
+void setAdClosesItself(Runtime& runtime, bool closes);
 // Forced load failures the run's network has not used yet (0 when it never started).
 int adFailuresLeft(Runtime& runtime);
 

@@ -49,6 +49,8 @@ struct LoadScene {
     int index;
 };
 struct Relaunch {};
+// The application quits, as when the player closes the window; checks may follow.
+struct Quit {};
 struct Run {
     double seconds;
 };
@@ -114,6 +116,41 @@ struct Set {
     ObjectSelector object;
     std::string component, field;
     Token value;
+};
+
+// Raw input and frames, as a recording of play writes them: each goes into the input queue as the
+// window's events put it there, and `frame` runs one frame of the given real time.
+struct PointerDown {
+    Vec2 point;
+};
+struct PointerMove {
+    Vec2 point;
+    double seconds;  // a glide; 0: at once
+};
+struct PointerUp {
+    std::optional<Vec2> point;  // moves there first
+};
+struct Wheel {
+    Vec2 notches;
+};
+struct KeyDown {
+    std::string name;
+    double seconds;  // comes up by itself after that long; 0: until a keyup
+};
+struct KeyUp {
+    std::string name;
+};
+struct TextInput {
+    std::string text;
+};
+struct ScreenSize {
+    int width, height;
+};
+struct Frame {
+    double seconds;
+};
+struct AdsClose {
+    bool itself;
 };
 
 // Checking.
@@ -184,13 +221,15 @@ struct ClearLog {};
 
 using Command =
     std::variant<cmd::Seed, cmd::Setting, cmd::Reachable, cmd::AdsFill, cmd::AdsLatency, cmd::AdsFail,
-                 cmd::Probe, cmd::Launch, cmd::LoadScene, cmd::Relaunch, cmd::Run, cmd::Frames, cmd::Pause,
-                 cmd::RunUntil, cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look, cmd::Drag,
-                 cmd::Type, cmd::Slide, cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::Set,
-                 cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectActive, cmd::ExpectField, cmd::ExpectLog,
-                 cmd::ExpectLogCount, cmd::ExpectCue, cmd::ExpectPath, cmd::ExpectScene, cmd::ExpectCount,
-                 cmd::ExpectOrientation, cmd::ExpectLink, cmd::ExpectNoLink, cmd::ExpectToast,
-                 cmd::ExpectVibrations, cmd::Clear, cmd::ClearLog>;
+                 cmd::Probe, cmd::Launch, cmd::LoadScene, cmd::Relaunch, cmd::Quit, cmd::Run, cmd::Frames,
+                 cmd::Pause, cmd::RunUntil, cmd::Press, cmd::PressFor, cmd::Tap, cmd::Aim, cmd::Look,
+                 cmd::Drag, cmd::Type, cmd::Slide, cmd::Key, cmd::Call, cmd::Move, cmd::MoveNear, cmd::Set,
+                 cmd::PointerDown, cmd::PointerMove, cmd::PointerUp, cmd::Wheel, cmd::KeyDown, cmd::KeyUp,
+                 cmd::TextInput, cmd::ScreenSize, cmd::Frame, cmd::AdsClose, cmd::ExpectSetting,
+                 cmd::ExpectText, cmd::ExpectActive, cmd::ExpectField, cmd::ExpectLog, cmd::ExpectLogCount,
+                 cmd::ExpectCue, cmd::ExpectPath, cmd::ExpectScene, cmd::ExpectCount, cmd::ExpectOrientation,
+                 cmd::ExpectLink, cmd::ExpectNoLink, cmd::ExpectToast, cmd::ExpectVibrations, cmd::Clear,
+                 cmd::ClearLog>;
 
 namespace cmd {
 // One of the expect commands, as `run until` waits for it.

@@ -1,7 +1,8 @@
 #pragma once
 
 // What each script command does. Setup and flow in SetupCommands.cpp and RunUntilCommand.cpp, acting
-// in ActionCommands.cpp, checking in CheckCommands.cpp. A command that cannot be carried out throws Failure.
+// in ActionCommands.cpp, raw input and frames in InputCommands.cpp, checking in CheckCommands.cpp. A
+// command that cannot be carried out throws Failure.
 
 #include "sim/Command.h"
 #include "sim/Session.h"
@@ -18,6 +19,7 @@ void execute(Session& s, const cmd::Probe& c);
 void execute(Session& s, const cmd::Launch& c);
 void execute(Session& s, const cmd::LoadScene& c);
 void execute(Session& s, const cmd::Relaunch& c);
+void execute(Session& s, const cmd::Quit& c);
 void execute(Session& s, const cmd::Run& c);
 void execute(Session& s, const cmd::RunUntil& c);
 void execute(Session& s, const cmd::Frames& c);
@@ -36,6 +38,18 @@ void execute(Session& s, const cmd::Call& c);
 void execute(Session& s, const cmd::Move& c);
 void execute(Session& s, const cmd::MoveNear& c);
 void execute(Session& s, const cmd::Set& c);
+
+// In InputCommands.cpp.
+void execute(Session& s, const cmd::PointerDown& c);
+void execute(Session& s, const cmd::PointerMove& c);
+void execute(Session& s, const cmd::PointerUp& c);
+void execute(Session& s, const cmd::Wheel& c);
+void execute(Session& s, const cmd::KeyDown& c);
+void execute(Session& s, const cmd::KeyUp& c);
+void execute(Session& s, const cmd::TextInput& c);
+void execute(Session& s, const cmd::ScreenSize& c);
+void execute(Session& s, const cmd::Frame& c);
+void execute(Session& s, const cmd::AdsClose& c);
 
 void execute(Session& s, const cmd::ExpectSetting& c);
 void execute(Session& s, const cmd::ExpectText& c);

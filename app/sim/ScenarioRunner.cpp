@@ -51,6 +51,7 @@ bool ScenarioRunner::run(const Script& script) {
                 *waiting,
                 "this set was never applied: no scene was built after it (a set goes before the line "
                 "that loads its scene)");
+        if (options_.finished) options_.finished(session);
     } catch (const std::exception& e) {
         // The run could not be started or ended cleanly.
         return failed(0, std::string("the run failed: ") + e.what());

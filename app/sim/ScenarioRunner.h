@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct RunnerOptions {
     SceneRegistration registerScenes;
     // Where every script's saved settings live; empty gives each script a fresh temporary directory.
     std::filesystem::path dataDir;
+    // Called when a script has passed, with its session still running (a test compares its end state).
+    std::function<void(Session&)> finished = {};
 };
 
 struct ScriptSource {

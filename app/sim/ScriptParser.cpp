@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/core/Clock.h"
 #include "sim/Failure.h"
 
 namespace cardgame::sim {
@@ -83,6 +84,19 @@ class Args {
                  shown(max) + ", got " + t.text);
         return value;
     }
+    // A float exactly as written: a recording's screen points read back to the bits they had.
+    float coordinate(const std::string& what) {
+        const Token& t = take(what);
+        float value = 0;
+        const char* end = t.text.data() + t.text.size();
+        auto [stop, ec] = std::from_chars(t.text.data(), end, value);
+        if (t.quoted || ec != std::errc() || stop != end || t.text.empty() || !std::isfinite(value))
+            fail(what + " must be a number, got " + written(t));
+        if (value > kLargestNumber || value < -kLargestNumber)
+            fail(what + " must be between -" + shown(kLargestNumber) + " and " + shown(kLargestNumber) +
+                 ", got " + t.text);
+        return value;
+    }
     static constexpr double kLargestNumber = 1e9;
     // A day of game time: longer runs belong in a benchmark.
     static constexpr double kLongestRun = 86400;
@@ -142,12 +156,27 @@ constexpr double kDefaultWait = 60;
 
 constexpr int64_t kIntMin = std::numeric_limits<int>::min();
 constexpr int64_t kIntMax = std::numeric_limits<int>::max();
+constexpr int64_t kLargestScreen = 16384;
 
 Vec3 point(Args& a) {
     const float x = static_cast<float>(a.number("X"));
     const float y = static_cast<float>(a.number("Y"));
     const float z = static_cast<float>(a.number("Z"));
     return {x, y, z};
+}
+
+Vec2 screenPoint(Args& a, const std::string& x = "X", const std::string& y = "Y") {
+    const float first = a.coordinate(x);
+    return {first, a.coordinate(y)};
+}
+
+// Longer steps than the clock takes would be cut short without a word.
+double frameSeconds(Args& a) {
+    const double seconds = a.number("SECONDS", false);
+    if (seconds > Clock::kMaxDelta)
+        a.fail("SECONDS must be at most " + Args::shown(Clock::kMaxDelta) +
+               " (the longest frame the clock takes), got " + Args::shown(seconds));
+    return seconds;
 }
 
 Arg callArgument(Args& a, const std::string& what) {
@@ -208,6 +237,10 @@ const std::vector<Entry>& entries() {
          [](Args& a) -> Command { return cmd::AdsLatency{a.number("SECONDS", false)}; }},
         {"ads fail", "ads fail N", "the next N loads of full-screen adverts fail",
          [](Args& a) -> Command { return cmd::AdsFail{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
+        {"ads close", "ads close self|player",
+         "whether a full-screen advert closes itself when its countdown ends (self, the default here) or "
+         "waits for its close control, as in the window",
+         [](Args& a) -> Command { return cmd::AdsClose{a.choice("who closes it", "self", "player")}; }},
         {"probe", "probe CODE|down", "what the connectivity probe's server answers, or that nothing answers",
          [](Args& a) -> Command {
              const Token& t = a.take("CODE");
@@ -223,6 +256,9 @@ const std::vector<Entry>& entries() {
          [](Args& a) -> Command { return cmd::LoadScene{static_cast<int>(a.integer("N", 0, kIntMax))}; }},
         {"relaunch", "relaunch", "quits and starts again over the same saved settings",
          [](Args&) -> Command { return cmd::Relaunch{}; }},
+        {"quit", "quit",
+         "quits, as when the player closes the window (the quit calls run); checks may follow",
+         [](Args&) -> Command { return cmd::Quit{}; }},
         {"run until", "run until CHECK [max SECONDS]",
          "runs frames until CHECK, an expect command's check, holds; after SECONDS (60) fails with its "
          "message",
@@ -300,6 +336,39 @@ const std::vector<Entry>& entries() {
              auto [component, field] = a.member("Component.field");
              return cmd::Set{std::move(what), component, field, a.take("VALUE")};
          }},
+
+        // Raw input, as `cardgame play --record` writes it; each goes into the queue for the next frame.
+        {"screen", "screen WIDTH HEIGHT", "the size of the game's view in pixels (1280 720 unless set)",
+         [](Args& a) -> Command {
+             const auto width = static_cast<int>(a.integer("WIDTH", 1, kLargestScreen));
+             return cmd::ScreenSize{width, static_cast<int>(a.integer("HEIGHT", 1, kLargestScreen))};
+         }},
+        {"pointer down", "pointer down X Y", "the pointer goes down at a screen point (pixels, y down)",
+         [](Args& a) -> Command { return cmd::PointerDown{screenPoint(a)}; }},
+        {"pointer move", "pointer move X Y [SECONDS]", "the pointer moves there (gliding for SECONDS)",
+         [](Args& a) -> Command {
+             const Vec2 to = screenPoint(a);
+             return cmd::PointerMove{to, a.atEnd() ? 0.0 : a.number("SECONDS", false, Args::kLongestRun)};
+         }},
+        {"pointer up", "pointer up [X Y]", "the pointer comes up (moving to X Y first)",
+         [](Args& a) -> Command {
+             if (a.atEnd()) return cmd::PointerUp{std::nullopt};
+             return cmd::PointerUp{screenPoint(a)};
+         }},
+        {"wheel", "wheel DX DY", "the wheel turns that many notches (y away from the player)",
+         [](Args& a) -> Command { return cmd::Wheel{screenPoint(a, "DX", "DY")}; }},
+        {"keydown", "keydown NAME [SECONDS]", "a key goes down (and comes up by itself after SECONDS)",
+         [](Args& a) -> Command {
+             std::string name = a.name("NAME");
+             return cmd::KeyDown{std::move(name),
+                                 a.atEnd() ? 0.0 : a.number("SECONDS", false, Args::kLongestRun)};
+         }},
+        {"keyup", "keyup NAME", "a key comes up",
+         [](Args& a) -> Command { return cmd::KeyUp{a.name("NAME")}; }},
+        {"text", "text TEXT", "text typed on the keyboard, as the window's text events give it",
+         [](Args& a) -> Command { return cmd::TextInput{a.text("TEXT")}; }},
+        {"frame", "frame SECONDS", "runs one frame of exactly SECONDS of real time (at most 1/3 s)",
+         [](Args& a) -> Command { return cmd::Frame{frameSeconds(a)}; }},
 
         {"expect setting", "expect setting KEY OP VALUE", "a saved setting compared by = != < <= > or >=",
          [](Args& a) -> Command {
@@ -482,7 +551,9 @@ std::string scriptGrammar() {
         "for the K-th match in scene order; in quotes, a name with spaces. Component.field also names the\n"
         "Transform's position, rotation (Euler degrees in [0, 360)), scale (in the world), localPosition,\n"
         "localRotation and localScale. press, type and slide act through the screen, as a player's\n"
-        "pointer and keys do.\n\nCommands:\n";
+        "pointer and keys do. screen, pointer, wheel, keydown, keyup, text and frame are raw input and\n"
+        "frames, as `cardgame play --record FILE.sim` writes them (X Y are screen pixels from the top left,\n"
+        "y down); such a recording replays here to the state the play ended in.\n\nCommands:\n";
     for (const auto& e : entries()) {
         out += "  " + std::string(e.usage) + "\n";
         out += "      " + std::string(e.help) + "\n";
@@ -495,9 +566,11 @@ bool parseCommand(const std::vector<Token>& tokens, Command& out, std::string& r
     const Entry* entry = findEntry(tokens, used);
     if (!entry) {
         const Token& first = tokens.front();
-        if (!first.quoted && (first.text == "expect" || first.text == "ads")) {
-            reason = tokens.size() < 2 ? "missing what to " + first.text
-                                       : "unknown command " + quoted(first.text + " " + written(tokens[1]));
+        if (!first.quoted && (first.text == "expect" || first.text == "ads" || first.text == "pointer")) {
+            reason = tokens.size() < 2
+                         ? (first.text == "pointer" ? std::string("missing what the pointer does")
+                                                    : "missing what to " + first.text)
+                         : "unknown command " + quoted(first.text + " " + written(tokens[1]));
             reason += " (" + first.text + " is followed by one of: " + keywordList(first.text + " ") + ")";
         } else {
             reason = "unknown command " + written(first) + " (commands: " + keywordList("") + ")";

@@ -33,6 +33,7 @@ void Session::startRun() {
     // The advert network keeps the behaviour the script gave it, as a real one would across launches.
     if (adFill_) adapters::setAdFill(*runtime_, *adFill_);
     if (adLoadSeconds_) adapters::setAdLoadSeconds(*runtime_, *adLoadSeconds_);
+    if (adClosesItself_) adapters::setAdClosesItself(*runtime_, *adClosesItself_);
     if (adFailures_) adapters::failAdLoads(*runtime_, adFailures_);
 }
 
@@ -54,6 +55,11 @@ void Session::setAdFill(bool fill) {
 void Session::setAdLoadSeconds(double seconds) {
     adLoadSeconds_ = seconds;
     adapters::setAdLoadSeconds(*runtime_, seconds);
+}
+
+void Session::setAdClosesItself(bool closes) {
+    adClosesItself_ = closes;
+    adapters::setAdClosesItself(*runtime_, closes);
 }
 
 void Session::failAdLoads(int count) {

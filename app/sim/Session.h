@@ -36,6 +36,7 @@ class Session {
     void setAdFill(bool fill);
     void setAdLoadSeconds(double seconds);
     void failAdLoads(int count);
+    void setAdClosesItself(bool closes);
 
     // Starts the application at build index 0; the first time only.
     void launch();
@@ -78,6 +79,7 @@ class Session {
     std::optional<bool> reachable_ = true;
     std::optional<bool> adFill_;
     std::optional<double> adLoadSeconds_;
+    std::optional<bool> adClosesItself_;
     int adFailures_ = 0;  // still to come when a relaunch starts the next run
     std::unique_ptr<Runtime> runtime_;
     bool launched_ = false;

@@ -1,4 +1,5 @@
 #include "sim/Commands.h"
+#include "sim/Failure.h"
 
 namespace cardgame::sim {
 
@@ -40,6 +41,11 @@ void execute(Session& s, const cmd::LoadScene& c) {
 }
 void execute(Session& s, const cmd::Relaunch&) {
     s.relaunch();
+}
+
+void execute(Session& s, const cmd::Quit&) {
+    if (s.runtime().quitting()) throw Failure("the application has quit already (relaunch starts it again)");
+    s.runtime().quit();
 }
 
 void execute(Session& s, const cmd::Run& c) {

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
+#include "scenes/StandAndLook.h"
 #include "scenes/StoreScene.h"
 
 namespace cardgame {
@@ -21,18 +22,6 @@ Vec2 onScreen(Runtime& runtime, const char* name) {
     return Vec2(camera->worldToScreenPoint(object->transform().position()));
 }
 
-// As a player turns: the body about the vertical, the eye only pitches.
-void standAndLook(Runtime& runtime, const Vec3& feet, const Vec3& target) {
-    const Ref<Camera> camera = Camera::main(runtime);
-    if (!camera) return;
-    Transform& eye = camera->transform();
-    const Ref<GameObject> body = eye.parent();
-    if (!body) return;
-    body->transform().setPosition(feet);
-    const Vec3 to = target - eye.position();
-    body->transform().setRotation(glm::angleAxis(std::atan2(to.x, to.z), math::kUp));
-    eye.lookAt(target);
-}
 
 }  // namespace
 

@@ -1,9 +1,8 @@
 #include "scenes/StorePriceScene.h"
 
-#include <cmath>
-
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
+#include "scenes/StandAndLook.h"
 #include "scenes/StoreScene.h"
 #include "store/DetectCollision.h"
 
@@ -25,11 +24,7 @@ void buildStorePriceScene(Runtime& runtime) {
         const Ref<GameObject> slotLabel = shelf->transform().find("Shelf/Slot 3/PriceLable");
         if (!slotLabel) return;
         const Vec3 target = slotLabel->transform().position();
-        Transform& body = camera->transform().parent()->transform();
-        body.setPosition({target.x, 0, target.z - 1.4f});
-        const Vec3 to = target - camera->transform().position();
-        body.setRotation(glm::angleAxis(std::atan2(to.x, to.z), math::kUp));
-        camera->transform().lookAt(target);
+        standAndLook(*run, {target.x, 0, target.z - 1.4f}, target);
     });
     later.schedule(owner, "OpenPricePanel", 0.4, [detect] {
         if (detect) detect->OpenPricePanel();

@@ -1,30 +1,11 @@
 #include "scenes/StoreShelfMoveScene.h"
 
-#include <cmath>
-
-#include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
+#include "scenes/StandAndLook.h"
 #include "scenes/StoreScene.h"
 #include "store/DetectCollision.h"
 
 namespace cardgame {
-
-namespace {
-
-// As a player turns: the body about the vertical, the eye only pitches.
-void standAndLook(Runtime& runtime, const Vec3& feet, const Vec3& target) {
-    const Ref<Camera> camera = Camera::main(runtime);
-    if (!camera) return;
-    Transform& eye = camera->transform();
-    const Ref<GameObject> body = eye.parent();
-    if (!body) return;
-    body->transform().setPosition(feet);
-    const Vec3 to = target - eye.position();
-    body->transform().setRotation(glm::angleAxis(std::atan2(to.x, to.z), math::kUp));
-    eye.lookAt(target);
-}
-
-}  // namespace
 
 void buildStoreShelfMoveScene(Runtime& runtime, bool blocked) {
     buildStoreScene(runtime);

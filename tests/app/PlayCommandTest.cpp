@@ -29,6 +29,8 @@ TEST(PlayCommand, RefusesWhatWouldBeIgnoredOrCannotWork) {
     World scratch;  // a folder of its own
     const std::string here = scratch.dataDir().string();
     const std::string missing = here + "/not-made/shot.png";
+    const std::string recording = here + "/play.sim";
+    std::ofstream(recording) << "scene 2\nframe 0.016\n";
     const std::pair<std::string, std::string> refused[] = {
         {"play --frames 10", "--frames requires --screenshot"},
         {"play --seconds 5", "--seconds requires --headless"},
@@ -46,6 +48,21 @@ TEST(PlayCommand, RefusesWhatWouldBeIgnoredOrCannotWork) {
         {"play --fps -1", "--fps"},
         {"play --screenshot " + here + "/a.png --frames 0", "--frames"},
         {"play --headless --seconds -2", "--seconds"},
+        // A recording is of the window's play, and a replay plays one there with what its file says.
+        {"play --headless --record " + here + "/a.sim", "--headless excludes --record"},
+        {"play --headless --replay " + recording, "--headless excludes --replay"},
+        {"play --record " + here + "/a.sim --replay " + recording, "--record excludes --replay"},
+        {"play --record " + here + "/a.sim --screenshot " + here + "/a.png",
+         "--screenshot excludes --record"},
+        {"play --replay " + recording + " --screenshot " + here + "/a.png", "--screenshot excludes --replay"},
+        {"play --replay " + recording + " --seed 3", "--seed excludes --replay"},
+        {"play --replay " + recording + " --scene 2", "--scene excludes --replay"},
+        {"play --replay " + recording + " --offline", "--offline excludes --replay"},
+        {"play --replay " + recording + " --resolution 800x600", "--resolution excludes --replay"},
+        {"play --replay " + recording + " --fullscreen", "--fullscreen excludes --replay"},
+        {"play --replay " + here + "/none.sim", "--replay: File does not exist"},
+        {"play --record " + here + "/not-made/a.sim",
+         "--record: the folder " + here + "/not-made does not exist"},
     };
     for (const auto& [line, message] : refused) {
         SCOPED_TRACE(line);
@@ -58,7 +75,9 @@ TEST(PlayCommand, RefusesWhatWouldBeIgnoredOrCannotWork) {
                                     "play --resolution 1600x900 --fullscreen",
                                     "play --fps 0",
                                     "play --screenshot " + here + "/a.png --frames 3",
-                                    "play --screenshot shot.png"};
+                                    "play --screenshot shot.png",
+                                    "play --record " + here + "/a.sim --seed 4 --scene 2 --offline",
+                                    "play --replay " + recording + " --data-dir " + here + " --fps 30"};
     for (const std::string& line : accepted) EXPECT_EQ(parseError(line), "") << line;
 }
 

@@ -64,7 +64,8 @@ class Session {
           widgets_(*imgui_.font(), renderer_.textures()),
           pacer_(pacerFor(options, window_)),
           savingNotice_(runtime),
-          memoryReturn_(runtime) {
+          memoryReturn_(runtime),
+          replaying_(static_cast<bool>(options.replay)) {
         renderer_.useFont(*imgui_.font(), imgui_.fontAtlas());
         updateViewport();
     }
@@ -116,6 +117,7 @@ class Session {
     bool closed_ = false;
     bool focused_ = true;
     int aspectWidth_ = 16, aspectHeight_ = 9;
+    bool replaying_;
 };
 
 int Session::run() {
@@ -138,8 +140,14 @@ int Session::run() {
         last = start;
         if (rendered > 0) frames_.add(interval);
 
+        std::optional<double> replayed;
+        if (replaying_ && !(replayed = options_.replay())) {
+            replaying_ = false;
+            std::printf("cardgame: the replay is over after %d frames; play on\n", rendered);
+            std::fflush(stdout);
+        }
         updateViewport();
-        runtime_.frame(capture ? runtime_.options().frameDelta : interval);
+        runtime_.frame(replayed ? *replayed : capture ? runtime_.options().frameDelta : interval);
         updates_.add(static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
         // What the player must be told that the game itself does not show.
         savingNotice_.check();
@@ -193,11 +201,12 @@ void Session::handle(const SDL_Event& event) {
                 window_.toggleFullscreen();
                 return;
             }
-            input_.handle(event, viewport_, pixelsPerPoint, height);
+            if (!replaying_) input_.handle(event, viewport_, pixelsPerPoint, height);
             break;
         case SDL_WINDOWEVENT:
-            // A screenshot run is not paused by where the focus happens to be.
-            if (!options_.screenshot.empty()) break;
+            // A screenshot run is not paused by where the focus happens to be, nor a replay (which
+            // carries its own pauses).
+            if (!options_.screenshot.empty() || replaying_) break;
             if (event.window.event == SDL_WINDOWEVENT_ENTER) mouseInside_ = true;
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) mouseInside_ = false;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -217,7 +226,7 @@ void Session::handle(const SDL_Event& event) {
             }
             break;
         default:
-            input_.handle(event, viewport_, pixelsPerPoint, height);
+            if (!replaying_) input_.handle(event, viewport_, pixelsPerPoint, height);
             break;
     }
 }
@@ -233,7 +242,8 @@ void Session::updateViewport() {
     int width = 0, height = 0;
     window_.drawableSize(width, height);
     viewport_ = Viewport::fit(width, height, aspectWidth_, aspectHeight_);
-    runtime_.service<Screen>().setSize(viewport_.width, viewport_.height);
+    // A replay sets the screen's size as it was recorded.
+    if (!replaying_) runtime_.service<Screen>().setSize(viewport_.width, viewport_.height);
 }
 
 void Session::drawFrame() {

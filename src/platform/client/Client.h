@@ -23,6 +23,10 @@ struct ClientOptions {
     // Most frames a second. Unset: the display's refresh rate, by vsync where the driver honours it
     // and by sleeping where it does not. A number: by sleeping, without vsync; 0 leaves it free.
     std::optional<int> fps;
+    // When set, a replay drives the frames: called before each frame, it queues the frame's input
+    // (and sets the screen's size) and returns the frame's time step; the window's own input and focus
+    // are ignored meanwhile. Once it returns nothing the player takes over.
+    std::function<std::optional<double>()> replay;
 };
 
 // Runs the application in a window until it is closed (or the screenshot is written). `begin` loads the

@@ -1,5 +1,6 @@
 #include "platform/device/SavedSettings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -160,6 +161,14 @@ int SavedSettings::getInt(std::string_view key) const {
 bool SavedSettings::hasKey(std::string_view key) const {
     const auto it = values_.find(key);
     return it != values_.end() && it->second.present;
+}
+
+std::vector<std::pair<std::string, int>> SavedSettings::entries() const {
+    std::vector<std::pair<std::string, int>> out;
+    for (const auto& [key, entry] : values_)
+        if (entry.present) out.emplace_back(key, entry.value);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void SavedSettings::setInt(std::string_view key, int value) {

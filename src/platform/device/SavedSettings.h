@@ -37,6 +37,8 @@ class SavedSettings {
     int getInt(std::string_view key) const;
     void setInt(std::string_view key, int value);
     bool hasKey(std::string_view key) const;
+    // Every key there is with its value, by key.
+    std::vector<std::pair<std::string, int>> entries() const;
     void deleteKey(std::string_view key);
     void deleteAll();
 

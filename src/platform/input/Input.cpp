@@ -34,13 +34,18 @@ bool Input::keyWentUp(std::string_view key) const {
 }
 
 void Input::press(Vec2 point) {
-    queue_.push_back({StepKind::Press, point, 0, {}});
+    enqueue({StepKind::Press, point, 0, {}});
 }
 void Input::moveTo(Vec2 point, double seconds) {
-    queue_.push_back({StepKind::Move, point, seconds, {}});
+    enqueue({StepKind::Move, point, seconds, {}});
 }
 void Input::release() {
-    queue_.push_back({StepKind::Release, {}, 0, {}});
+    enqueue({StepKind::Release, {}, 0, {}});
+}
+
+void Input::enqueue(Step step) {
+    if (watcher_.queued) watcher_.queued(step);
+    queue_.push_back(std::move(step));
 }
 
 void Input::tap(Vec2 point) {
@@ -49,21 +54,21 @@ void Input::tap(Vec2 point) {
 }
 
 void Input::turnWheel(Vec2 notches) {
-    queue_.push_back({StepKind::Wheel, notches, 0, {}});
+    enqueue({StepKind::Wheel, notches, 0, {}});
 }
 
 void Input::pressKey(std::string_view key) {
-    queue_.push_back({StepKind::KeyDown, {}, 0, keyName(key)});
+    enqueue({StepKind::KeyDown, {}, 0, keyName(key)});
 }
 void Input::releaseKey(std::string_view key) {
-    queue_.push_back({StepKind::KeyUp, {}, 0, keyName(key)});
+    enqueue({StepKind::KeyUp, {}, 0, keyName(key)});
 }
 void Input::holdKey(std::string_view key, double seconds) {
-    queue_.push_back({StepKind::KeyDown, {}, std::max(seconds, 0.0), keyName(key)});
+    enqueue({StepKind::KeyDown, {}, std::max(seconds, 0.0), keyName(key)});
 }
 
 void Input::typeText(std::string text) {
-    queue_.push_back({StepKind::Text, {}, 0, std::move(text)});
+    enqueue({StepKind::Text, {}, 0, std::move(text)});
 }
 
 void Input::releaseAll() {
@@ -76,6 +81,7 @@ void Input::releaseAll() {
 }
 
 void Input::sample() {
+    if (watcher_.sampling) watcher_.sampling();
     wentDown_ = wentUp_ = pointerChanged_ = false;
     wheel_ = Vec2(0);
     keysDown_.clear();

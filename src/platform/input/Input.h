@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -94,7 +95,9 @@ class Input {
     // Taps and drags on colliders, routed after each sampling.
     TapRouter& taps() { return taps_; }
 
-  private:
+    // ---- watching the queue, for a recording of play ----
+    // One change as it enters the queue: every call above comes down to these (a tap is a press and a
+    // release), so a recording of them plays back as the same frames.
     enum class StepKind { Press, Move, Release, Wheel, KeyDown, KeyUp, Text };
     struct Step {
         StepKind kind;
@@ -102,17 +105,28 @@ class Input {
         double seconds = 0;  // glide time of a move; hold time of a key (0: until released)
         std::string key;     // or the text typed
     };
+    struct Watcher {
+        std::function<void(const Step&)> queued;
+        // At the start of each sampling, the first thing a frame does after its clock advanced.
+        std::function<void()> sampling;
+    };
+    // One watcher at a time; an empty one stops watching.
+    void watch(Watcher watcher) { watcher_ = std::move(watcher); }
+
+  private:
     struct TimedRelease {
         std::string key;
         double at;  // real time
     };
 
+    void enqueue(Step step);
     void sample();
     // False when the step has to wait for a later frame.
     bool apply(Step& step);
     void movePointer(Vec2 to);
 
     Runtime& runtime_;
+    Watcher watcher_;
     std::deque<Step> queue_;
     std::vector<TimedRelease> timedReleases_;
 

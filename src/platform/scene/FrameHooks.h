@@ -17,7 +17,7 @@ enum class FrameSlot {
     Physics2D,       //   then the flat world of widget layers
     Navigation,      // after the components' update: the navigation crowd moves its agents,
     Animation,       //   then the animators pose their objects (over what the crowd wrote),
-    HttpSettle,      //   then, headless, the HTTP requests of earlier frames settle
+    HttpSettle,      //   then, in lockstep, the HTTP requests of earlier frames settle
     Tweens,          // after the delayed calls and routines
     SettingsCommit,  // last, after deferred destroys and scene loads: dirty settings are written
 };

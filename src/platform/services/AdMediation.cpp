@@ -18,7 +18,10 @@ bool isFullScreen(AdFormat format) {
 }  // namespace
 
 AdMediation::AdMediation(Runtime& runtime)
-    : runtime_(runtime), behaviour_(runtime.service<ServiceSettings>().network), screen_(runtime) {}
+    : runtime_(runtime),
+      behaviour_(runtime.service<ServiceSettings>().network),
+      screen_(runtime),
+      closesItself_(runtime.options().headless) {}
 
 void AdMediation::deliver(std::function<void()> event, double delay) {
     // Real time: adverts load and count down while the game's time scale is 0 as well.
@@ -167,7 +170,7 @@ void AdMediation::countdownEnded(uint64_t showId) {
         events(shown.format)
             .rewardReceived.emit(shown.unit, AdReward{"reward", 1}, infoFor(shown.format, shown.unit));
     // Without a player to press the close control, the advert closes by itself.
-    if (runtime_.options().headless && showing_ && showId == showId_) endShow();
+    if (closesItself_ && showing_ && showId == showId_) endShow();
 }
 
 void AdMediation::endShow() {

@@ -25,7 +25,8 @@ class Runtime;
 // unit is loading, ready or showing is ignored. A full-screen advert (interstitial, rewarded, app-open)
 // shows over the game with a countdown: the game's sounds are muted and what the player holds is let
 // go; a rewarded video earns its reward when the countdown ends. In headless runs the advert closes by
-// itself then; in the window the player closes it with its close control (a rewarded video can be
+// itself then (unless told to wait, as a replay of the window's play is); in the window the player
+// closes it with its close control (a rewarded video can be
 // skipped before, without its reward). Showing never pauses the application. Banners and the MREC
 // load once created and refresh while shown; each creative that becomes visible is one paid
 // impression, as is each full-screen advert displayed.
@@ -83,6 +84,10 @@ class AdMediation {
     // The next `count` loads of full-screen adverts fail, whatever else holds.
     void failNextLoads(int count) { forcedFailures_ = count < 0 ? 0 : count; }
     int forcedFailuresLeft() const { return forcedFailures_; }
+    // Whether a full-screen advert closes by itself when its countdown ends (headless runs) or waits
+    // for its close control (the window).
+    void setClosesItself(bool closes) { closesItself_ = closes; }
+    bool closesItself() const { return closesItself_; }
 
     // ---- what shows ----
     struct View {
@@ -146,6 +151,7 @@ class AdMediation {
     AdNetworkBehaviour behaviour_;
     AdScreen screen_;
     bool consent_ = false;
+    bool closesItself_;
     std::string sdkKey_;
     bool initializing_ = false;
     bool initialized_ = false;

@@ -53,9 +53,8 @@ HttpClient::HttpClient(Runtime& runtime) : runtime_(runtime) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     const ProbeSettings& settings = runtime_.service<ServiceSettings>().probe;
     timeouts_ = {settings.connectTimeoutSeconds, settings.totalTimeoutSeconds};
-    // In lockstep, a headless frame settles the requests of the frames before it, before its posted work.
-    if (runtime_.options().headless)
-        runtime_.hooks().plug(FrameSlot::HttpSettle, [this] { waitForEarlierFrames(); });
+    // In lockstep, a frame settles the requests of the frames before it, before its posted work.
+    runtime_.hooks().plug(FrameSlot::HttpSettle, [this] { waitForEarlierFrames(); });
 }
 
 HttpClient::~HttpClient() {

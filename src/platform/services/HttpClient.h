@@ -35,8 +35,8 @@ struct HttpTimeouts {
 // transfer ends as soon as that answer's head is in, and no body is downloaded. With reachability
 // forced off no request leaves the machine: each ends at once with a network error.
 //
-// Headless runs that must repeat exactly (tests, the scenario runner), against a server on this
-// machine that answers at once, turn on lockstep: a request started in one frame then completes in
+// Runs that must repeat exactly (tests, the scenario runner, a recording of play), against a server on
+// this machine that answers at once, turn on lockstep: a request started in one frame then completes in
 // the next frame's posted work, however fast the server, because that frame waits for it (at most
 // its time-outs). Never for a server elsewhere: a slow one would hold every frame that long.
 class HttpClient {
@@ -48,7 +48,7 @@ class HttpClient {
 
     void setTimeouts(const HttpTimeouts& timeouts);
     HttpTimeouts timeouts() const;
-    // Headless runs only; off unless turned on.
+    // Only against a server on this machine; off unless turned on.
     void setLockstep(bool on);
 
     // Only http and https addresses are fetched; anything else ends with a network error.

@@ -16,10 +16,11 @@ std::chrono::microseconds virtualElapsed(Runtime& runtime) {
 UtcClock::UtcClock(Runtime& runtime)
     : runtime_(runtime),
       start_(std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()) -
-             virtualElapsed(runtime)) {}
+             virtualElapsed(runtime)),
+      wallClock_(!runtime.options().headless) {}
 
 UtcClock::TimePoint UtcClock::now() const {
-    if (!runtime_.options().headless)
+    if (wallClock_)
         return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
     return start_ + virtualElapsed(runtime_);
 }

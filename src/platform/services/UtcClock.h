@@ -17,10 +17,14 @@ class UtcClock {
     explicit UtcClock(Runtime& runtime);
 
     TimePoint now() const;
+    // From now on the windowed run reads as a headless one does, so a recording of it replays to the
+    // same times (time in the background, when no frames run, does not count).
+    void followRunClock() { wallClock_ = false; }
 
   private:
     Runtime& runtime_;
     TimePoint start_;
+    bool wallClock_;
 };
 
 }  // namespace cardgame

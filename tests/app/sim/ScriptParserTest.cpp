@@ -72,6 +72,7 @@ TEST(ScriptParser, ParsesEveryCommand) {
         {"launch", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::Launch>(c)); }},
         {"scene 3", [](const Command& c) { EXPECT_EQ(std::get<cmd::LoadScene>(c).index, 3); }},
         {"relaunch", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::Relaunch>(c)); }},
+        {"quit", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::Quit>(c)); }},
         {"run 8", [](const Command& c) { EXPECT_EQ(std::get<cmd::Run>(c).seconds, 8.0); }},
         {"frames 10", [](const Command& c) { EXPECT_EQ(std::get<cmd::Frames>(c).count, 10); }},
         {"pause on", [](const Command& c) { EXPECT_TRUE(std::get<cmd::Pause>(c).on); }},
@@ -187,6 +188,38 @@ TEST(ScriptParser, ParsesEveryCommand) {
          [](const Command& c) { EXPECT_EQ(std::get<cmd::ExpectVibrations>(c).count, 0); }},
         {"clear", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::Clear>(c)); }},
         {"clear log", [](const Command& c) { EXPECT_TRUE(std::holds_alternative<cmd::ClearLog>(c)); }},
+        // Raw input: screen points read back to the float they were written from, a step to its double.
+        {"pointer down 640.5 0.1",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::PointerDown>(c).point, Vec2(640.5f, 0.1f)); }},
+        {"pointer move 3 4",
+         [](const Command& c) {
+             EXPECT_EQ(std::get<cmd::PointerMove>(c).point, Vec2(3, 4));
+             EXPECT_EQ(std::get<cmd::PointerMove>(c).seconds, 0.0);
+         }},
+        {"pointer move 3 4 0.25",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::PointerMove>(c).seconds, 0.25); }},
+        {"pointer up", [](const Command& c) { EXPECT_FALSE(std::get<cmd::PointerUp>(c).point); }},
+        {"pointer up 1 2",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::PointerUp>(c).point, Vec2(1, 2)); }},
+        {"wheel 0 -0.5",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::Wheel>(c).notches, Vec2(0, -0.5f)); }},
+        {R"(keydown "left shift")",
+         [](const Command& c) {
+             EXPECT_EQ(std::get<cmd::KeyDown>(c).name, "left shift");
+             EXPECT_EQ(std::get<cmd::KeyDown>(c).seconds, 0.0);
+         }},
+        {"keydown w 2", [](const Command& c) { EXPECT_EQ(std::get<cmd::KeyDown>(c).seconds, 2.0); }},
+        {"keyup w", [](const Command& c) { EXPECT_EQ(std::get<cmd::KeyUp>(c).name, "w"); }},
+        {R"(text "a \"b\"")",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::TextInput>(c).text, R"(a "b")"); }},
+        {"screen 1920 1080",
+         [](const Command& c) {
+             EXPECT_EQ(std::get<cmd::ScreenSize>(c).width, 1920);
+             EXPECT_EQ(std::get<cmd::ScreenSize>(c).height, 1080);
+         }},
+        {"frame 0.016666666666666666",
+         [](const Command& c) { EXPECT_EQ(std::get<cmd::Frame>(c).seconds, 1.0 / 60.0); }},
+        {"ads close player", [](const Command& c) { EXPECT_FALSE(std::get<cmd::AdsClose>(c).itself); }},
     };
     for (const auto& [line, check] : cases) {
         SCOPED_TRACE(line);
@@ -251,6 +284,22 @@ TEST(ScriptParser, NamesWhatIsWrongWithAMalformedLine) {
         {R"(expect link "x" -2)", "COUNT must be between 0 and"},
         {"expect nolink https://x", "TEXT must be a text in double quotes"},
         {R"(expect nolink "a" "b")", "unexpected \"b\""},
+        {"pointer down 10", "missing Y (usage: pointer down X Y)"},
+        {"pointer down 10 up", "Y must be a number, got up"},
+        {"pointer up 10", "missing Y (usage: pointer up [X Y])"},
+        {"pointer left 1 2",
+         "unknown command \"pointer left\" (pointer is followed by one of: down, move, up)"},
+        {"pointer", "missing what the pointer does"},
+        {"wheel 1 2e10", "DY must be between -1e+09 and 1e+09"},
+        {"keydown", "missing NAME (usage: keydown NAME [SECONDS])"},
+        {"keyup w 1", "unexpected 1 (usage: keyup NAME)"},
+        {"text hello", "TEXT must be a text in double quotes, got hello"},
+        {"screen 1280", "missing HEIGHT"},
+        {"screen 0 720", "WIDTH must be between 1 and 16384, got 0"},
+        {"frame", "missing SECONDS (usage: frame SECONDS)"},
+        {"frame 0.5", "SECONDS must be at most 0.333333 (the longest frame the clock takes), got 0.5"},
+        {"frame -0.01", "SECONDS must not be negative"},
+        {"ads close nobody", "who closes it must be self or player, got nobody"},
     };
     for (const auto& [line, reason] : cases) {
         SCOPED_TRACE(line);

@@ -193,3 +193,34 @@ TEST(InputKeys, BlockedKeysReachNobodyUntilUnblocked) {
 
 }  // namespace
 }  // namespace cardgame::testing
+
+namespace cardgame::testing {
+namespace {
+
+// A watcher sees every change as it enters the queue, composite calls as their parts, and each
+// frame's sampling before the frame applies what is queued: what a recording of play needs.
+TEST(Input, AWatcherSeesEachQueuedChangeAndEachSampling) {
+    World world;
+    Input& input = world->service<Input>();
+    std::vector<std::string> seen;
+    input.watch({[&](const Input::Step& step) {
+                     static const char* kinds[] = {"press", "move", "release", "wheel", "down", "up", "text"};
+                     seen.push_back(kinds[static_cast<int>(step.kind)] +
+                                    (step.key.empty() ? "" : " " + step.key));
+                 },
+                 [&] { seen.push_back(input.pointerHeld() ? "frame (held)" : "frame"); }});
+    input.tap({1, 2});
+    input.holdKey("W", 0.5);
+    input.typeText("hi");
+    world.frames(1);
+    input.releaseAll();
+    world.frames(1);
+    input.watch({});
+    input.tap({3, 4});
+    world.frames(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "release", "down w", "text hi", "frame", "release",
+                                              "up w", "frame (held)"}));
+}
+
+}  // namespace
+}  // namespace cardgame::testing

@@ -1,0 +1,22 @@
+#include "scenes/StandAndLook.h"
+
+#include <cmath>
+
+#include "platform/scene/Camera.h"
+#include "platform/scene/Runtime.h"
+
+namespace cardgame {
+
+void standAndLook(Runtime& runtime, const Vec3& feet, const Vec3& target) {
+    const Ref<Camera> camera = Camera::main(runtime);
+    if (!camera) return;
+    Transform& eye = camera->transform();
+    const Ref<GameObject> body = eye.parent();
+    if (!body) return;
+    body->transform().setPosition(feet);
+    const Vec3 to = target - eye.position();
+    body->transform().setRotation(glm::angleAxis(std::atan2(to.x, to.z), math::kUp));
+    eye.lookAt(target);
+}
+
+}  // namespace cardgame
