@@ -43,11 +43,12 @@ Ref<GameObject> buildArrow(Runtime& runtime, GameObject& parent, const TutorialC
     head.transform().setLocalPosition({0, s * 0.3f, 0});
     head.transform().setLocalEulerAngles({0, 0, 45});
     head.transform().setLocalScale(Vec3(s * 0.42f));
-    head.addComponent<MeshRenderer>(MeshShape::Box, c.arrowColour);
+    const Vec3 glow = Vec3(c.arrowColour) * c.arrowGlow;
+    head.addComponent<MeshRenderer>(MeshShape::Box, c.arrowColour).emission = glow;
     GameObject& shaft = runtime.createObject("Shaft", &marker);
     shaft.transform().setLocalPosition({0, s * 0.75f, 0});
     shaft.transform().setLocalScale({s * 0.25f, s * 0.5f, s * 0.25f});
-    shaft.addComponent<MeshRenderer>(MeshShape::Cylinder, c.arrowColour);
+    shaft.addComponent<MeshRenderer>(MeshShape::Cylinder, c.arrowColour).emission = glow;
     arrow.setActive(false);
     return arrow;
 }
@@ -80,7 +81,7 @@ void detachControls(StoreContext& store) {
 }  // namespace
 
 TutorialContent readTutorialContent(const ContentNode& tutorial) {
-    tutorial.allow({"arrows", "viewpoints", "arrowColour", "arrowSize", "bobHeight", "bobSeconds", "startPanel",
+    tutorial.allow({"arrows", "viewpoints", "arrowColour", "arrowSize", "arrowGlow", "bobHeight", "bobSeconds", "startPanel",
                     "instructionPanel", "lookPanel", "movePanel", "message"});
     TutorialContent c;
     const std::vector<ContentNode> arrows = tutorial.list("arrows", 7, 7);
@@ -94,6 +95,7 @@ TutorialContent readTutorialContent(const ContentNode& tutorial) {
     c.door = readViewpoint(views.object("LookDoor"));
     c.arrowColour = tutorial.colour("arrowColour");
     c.arrowSize = tutorial.real("arrowSize", 0.05f, 3);
+    c.arrowGlow = tutorial.real("arrowGlow", 0, 1);
     c.bobHeight = tutorial.real("bobHeight", 0, 1);
     c.bobSeconds = tutorial.real("bobSeconds", 0.1f, 10);
     c.startPanel = PanelSpec::read(tutorial.object("startPanel"), {"Box", "Title", "Text", "Button"});

@@ -23,6 +23,7 @@ struct TutorialContent {
     TutorialViewpoint dustbin, setPrice, shopStatus, checkOut, door;
     Vec4 arrowColour{1, 0.8f, 0.1f, 1};
     float arrowSize = 0.4f;    // the marker's height, metres
+    float arrowGlow = 0.5f;    // how much of its colour it gives off itself, so it shows in a dark shop
     float bobHeight = 0.12f;   // how far it rises and falls
     float bobSeconds = 1.2f;   // one rise and fall
     // Each intro panel: Box, Title, Text and Button (which moves on).
