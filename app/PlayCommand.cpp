@@ -12,6 +12,7 @@
 #include "platform/device/DataDirectory.h"
 #include "platform/scene/Runtime.h"
 #include "scenes/SceneCatalog.h"
+#include "store/StoreMemory.h"
 
 #if CARDGAME_WITH_CLIENT
 #include "platform/client/Client.h"
@@ -90,6 +91,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
     command_->add_option("--data-dir", dataDir_,
                          "where saved settings and the debug log live (default: the user's data directory)");
     command_->add_flag("--offline", offline_, "the internet is not reachable");
+    command_->add_flag("--fresh-store", freshStore_,
+                       "start the store new: forget its stock, boxes, shelves, prices and name (the saved "
+                       "settings stay)");
     command_->add_option("--seed", seed_, "seed of the game's random numbers")
         ->each([this](const std::string&) { seedGiven_ = true; });
     command_->add_flag("--print-fps", printFps_,
@@ -129,6 +133,10 @@ PlayCommand::PlayCommand(CLI::App& app) {
 }
 
 int PlayCommand::run() const {
+    if (freshStore_) {
+        std::string problem;
+        if (!StoreMemory::forget(dataDir_, problem)) throw std::runtime_error("--fresh-store: " + problem);
+    }
     if (headless_) return runHeadless();
     return runWindow();
 }

@@ -42,6 +42,7 @@ class PlayCommand {
     int scene_ = 0;
     std::string dataDir_;
     bool offline_ = false;
+    bool freshStore_ = false;
     uint64_t seed_ = 0;
     bool seedGiven_ = false;
     bool printFps_ = false;

@@ -11,6 +11,7 @@
 #include "scenes/store/Furniture.h"
 #include "scenes/store/Hud.h"
 #include "scenes/store/Interaction.h"
+#include "scenes/store/Memory.h"
 #include "scenes/store/NameBoard.h"
 #include "scenes/store/Ordering.h"
 #include "scenes/store/Player.h"
@@ -53,6 +54,7 @@ void buildStoreScene(Runtime& runtime) {
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
     buildTutorial(store);     // the guide's arrow, viewpoints, intro panels and message panel
     buildCashFlyIn(store);    // the cash and energy fly-in layer
+    buildMemory(store);       // the store as it was left, over what the builders authored
 }
 
 }  // namespace cardgame

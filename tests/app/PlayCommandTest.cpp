@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "store/StoreMemory.h"
 #include "support/World.h"
 
 namespace cardgame::testing {
@@ -112,6 +113,26 @@ TEST(PlayCommand, DebugLinesGoToTheDataDirectoryNeverToStdout) {
             EXPECT_EQ(err.find(line) != std::string::npos, verbose) << line;
         }
     }
+}
+
+// --fresh-store forgets the store the data directory keeps; the saved settings stay.
+TEST(PlayCommand, AFreshStoreForgetsTheKeptStoreAndKeepsTheSettings) {
+    World scratch;
+    const auto data = scratch.dataDir() / "data";
+    const auto run = [&](const std::string& flags) {
+        CLI::App app;
+        PlayCommand play(app);
+        app.parse("play --headless --seconds 0.5 --data-dir " + data.string() + flags, false);
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(play.run(), 0);
+        ::testing::internal::GetCapturedStdout();
+    };
+    run(" --scene 2");
+    const auto store = data / StoreMemory::kFileName;
+    ASSERT_TRUE(std::filesystem::exists(store));
+    run(" --scene 1 --fresh-store");
+    EXPECT_FALSE(std::filesystem::exists(store));
+    EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "StoreWorld.h"
 #include "store/DetectCollision.h"
+#include "store/StoreMemory.h"
 
 namespace cardgame::testing {
 namespace {
@@ -23,8 +24,8 @@ TEST(Catalogue, TheRunsRecordsAreTheControllersListAndTheirIdentifiersAreTheirPl
 }
 
 // The records belong to the run: a price set in the store is still there after a visit to the menu,
-// on the labels too, and a new run starts from the content's prices.
-TEST(Catalogue, APriceSurvivesAReturnToTheMenuAndEndsWithTheRun) {
+// on the labels too. The store keeps it across a relaunch; a new store starts from the content's prices.
+TEST(Catalogue, APriceSurvivesAReturnToTheMenuAndARelaunch) {
     StoreWorld w;
     Catalogue::of(w.runtime()).record(3)->Product_Price = 15;
     w.runtime().loadSceneNow(1);
@@ -34,6 +35,14 @@ TEST(Catalogue, APriceSurvivesAReturnToTheMenuAndEndsWithTheRun) {
     EXPECT_EQ(w.slot(3, 3).PriceLableTxt->text, "$15");
 
     w.world.relaunch();
+    registerScenes(w.runtime());
+    w.runtime().loadSceneNow(2);
+    w.world.frames(2);
+    EXPECT_EQ(Catalogue::of(w.runtime()).record(3)->Product_Price, 15);
+
+    w.world.relaunch();
+    std::string problem;
+    ASSERT_TRUE(StoreMemory::forget(w.world.dataDir(), problem)) << problem;
     registerScenes(w.runtime());
     w.runtime().loadSceneNow(2);
     w.world.frames(2);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/device/SqliteFileCheck.h"
+
 namespace cardgame {
 
 namespace {
@@ -31,10 +33,6 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
         return false;
     }
     return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
-    return std::filesystem::path(file.string() + suffix);
 }
 
 }  // namespace

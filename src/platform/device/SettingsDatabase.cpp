@@ -2,14 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <chrono>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <thread>
 
-#include "platform/core/FileKind.h"
 #include "platform/device/MoveAside.h"
 #include "platform/device/WalCheckpointer.h"
 
@@ -37,18 +33,6 @@ constexpr const char* kCreateTable =
 // (SQLite refuses, harmlessly, once it has started).
 [[maybe_unused]] const bool kAllocationCountsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
-bool isDamage(int rc) {
-    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
-}
-bool isBusy(int rc) {
-    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-}
-
-std::string errorOf(sqlite3* db, int rc) {
-    if (db && sqlite3_errcode(db) == rc) return sqlite3_errmsg(db);
-    return sqlite3_errstr(rc);
-}
-
 long long scalar(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     long long out = -1;
@@ -57,40 +41,6 @@ long long scalar(sqlite3* db, const char* sql) {
         out = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
     return out;
-}
-
-// A path as the path part of a file: URI, with what a URI would read as syntax escaped.
-std::string uriPath(const std::filesystem::path& file) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : std::filesystem::absolute(file).string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
-std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
-    return std::filesystem::path(file.string() + suffix);
-}
-
-// The two bytes of a database's header that say which programs may read and write it (1: with a
-// rollback journal, 2: with a write-ahead log). Nullopt when the file does not start as a database does.
-struct FileFormat {
-    int writeVersion = 0;
-    int readVersion = 0;
-};
-std::optional<FileFormat> fileFormat(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    char header[100];
-    if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
-        return std::nullopt;
-    return FileFormat{static_cast<unsigned char>(header[18]), static_cast<unsigned char>(header[19])};
 }
 
 }  // namespace
@@ -157,59 +107,16 @@ SettingsDatabase::~SettingsDatabase() {
     closeConnection();
 }
 
-SettingsDatabase::Attempt SettingsDatabase::classify(sqlite3* db, int rc, std::string& reason) {
-    reason = errorOf(db, rc);
-    if (isDamage(rc)) return Attempt::Damaged;
-    if (isBusy(rc)) return Attempt::Busy;
-    return Attempt::Unwritable;
-}
-
-// The full check, since the quick one passes a table whose rows are out of key order (a key that is
-// there and reads as never written); on a file of this size both cost the same.
-SettingsDatabase::Attempt SettingsDatabase::checkIntegrity(sqlite3* db, std::string& reason) {
-    sqlite3_stmt* check = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
-    // This statement fails with a plain error only for what is in the file: a schema in a format this
-    // SQLite does not know, or one it cannot read.
-    if ((rc & 0xff) == SQLITE_ERROR) {
-        reason = "it cannot be read: " + errorOf(db, rc);
-        return Attempt::Damaged;
-    }
-    if (rc != SQLITE_OK) return classify(db, rc, reason);
-    std::string verdict;
-    while ((rc = sqlite3_step(check)) == SQLITE_ROW)
-        if (verdict.empty()) verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    sqlite3_finalize(check);
-    if (rc != SQLITE_DONE) return classify(db, rc, reason);
-    if (verdict != "ok") {
-        reason = "integrity check: " + verdict;
-        return Attempt::Damaged;
-    }
-    return Attempt::Ready;
-}
-
 // Checks the file before anything opens it for writing: a connection that can write folds the log
 // into the file when it closes, so a damaged file would no longer be the file as it was found. Ready
 // with `checked` false when it cannot be read this way (the check is then made on the connection that
 // writes, which is kept from folding the log in until the file is known to be sound).
 SettingsDatabase::Attempt SettingsDatabase::inspect(std::string& reason, bool& checked) {
     checked = false;
-    // SQLite opens a file of a newer write version read-only without a word, and one of a newer read
-    // version not at all; either way the file is not one this game can keep its settings in.
-    const auto format = fileFormat(file_);
-    if (format)
-        for (const auto& [version, can] :
-             {std::pair{format->readVersion, "read"}, {format->writeVersion, "write"}})
-            if (version != 1 && version != 2) {
-                reason = "it is in a newer file format (" + std::string(can) + " version " +
-                         std::to_string(version) + "), which this game cannot " + can;
-                return Attempt::Damaged;
-            }
     // A file in write-ahead-log mode with no log beside it is open nowhere: read it as it lies, so
     // that not even an empty log and its index are made beside it. Otherwise through SQLite's locks.
-    const bool asItLies =
-        format && format->readVersion == 2 && !std::filesystem::exists(withSuffix(file_, "-wal"));
-    const std::string uri = "file:" + uriPath(file_) + (asItLies ? "?immutable=1" : "?mode=ro");
+    const bool asItLies = sqliteFileClosedInWalMode(file_);
+    const std::string uri = "file:" + sqliteUriPath(file_) + (asItLies ? "?immutable=1" : "?mode=ro");
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(uri.c_str(), &db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -217,9 +124,9 @@ SettingsDatabase::Attempt SettingsDatabase::inspect(std::string& reason, bool& c
     if (rc == SQLITE_OK) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(db, kOpenBusyMilliseconds);
-        result = checkIntegrity(db, reason);
+        result = checkSqliteIntegrity(db, reason);
     } else {
-        result = classify(db, rc, reason);
+        result = classifySqlite(db, rc, reason);
     }
     sqlite3_close_v2(db);
     if (result == Attempt::Unwritable) {
@@ -231,16 +138,12 @@ SettingsDatabase::Attempt SettingsDatabase::inspect(std::string& reason, bool& c
 }
 
 SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
-    const auto classify = [&](int rc) { return SettingsDatabase::classify(db_, rc, reason); };
+    const auto classify = [&](int rc) { return classifySqlite(db_, rc, reason); };
     loaded_.clear();
-    // Reading a FIFO would wait for a writer; a FIFO, like anything else that is not a file, can still
-    // be renamed, so it is moved aside as a damaged file is.
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        if (const auto kind = nonRegularKind(withSuffix(file_, suffix))) {
-            reason = (*suffix ? "its " + std::string(suffix) + " file is " : std::string("it is ")) + *kind +
-                     ", not a regular file";
-            return Attempt::Damaged;
-        }
+    if (const auto unusable = unusableSqliteFile(file_)) {
+        reason = *unusable;
+        return Attempt::Damaged;
+    }
     bool checked = false;
     if (std::filesystem::exists(file_))
         if (const Attempt seen = inspect(reason, checked); seen != Attempt::Ready) return seen;
@@ -254,7 +157,7 @@ SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
     // Nothing is changed in the file until it is known to be ours: sound, and either empty or holding
     // a settings table of our shape.
     if (!checked)
-        if (const Attempt sound = checkIntegrity(db_, reason); sound != Attempt::Ready) return sound;
+        if (const Attempt sound = checkSqliteIntegrity(db_, reason); sound != Attempt::Ready) return sound;
     const long long tables = scalar(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'");
     const bool hasTable =
         scalar(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'") == 1;
@@ -309,10 +212,10 @@ SettingsDatabase::Attempt SettingsDatabase::load(sqlite3* db, std::string& reaso
     loaded_.clear();
     // Only a table that is not ours makes the file unusable; a lock or a failing disk leaves it be.
     const auto failed = [&](int rc) {
-        reason = "the settings table cannot be read: " + errorOf(db, rc);
+        reason = "the settings table cannot be read: " + sqliteError(db, rc);
         loaded_.clear();
-        if (isBusy(rc)) return Attempt::Busy;
-        if (isDamage(rc) || (rc & 0xff) == SQLITE_ERROR) return Attempt::Damaged;
+        if (isSqliteBusy(rc)) return Attempt::Busy;
+        if (isSqliteDamage(rc) || (rc & 0xff) == SQLITE_ERROR) return Attempt::Damaged;
         return Attempt::Unwritable;
     };
     sqlite3_stmt* rows = nullptr;
@@ -352,7 +255,7 @@ bool SettingsDatabase::prepareStatements(std::string& reason) {
     for (const auto& s : statements) {
         const int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
         if (rc != SQLITE_OK) {
-            reason = "the settings table has another shape: " + errorOf(db_, rc);
+            reason = "the settings table has another shape: " + sqliteError(db_, rc);
             return false;
         }
     }
@@ -365,7 +268,7 @@ bool SettingsDatabase::readOnlyFallback() {
     // resort the file is read as it lies (after a clean quit the log is empty anyway).
     for (const char* query : {"?mode=ro", "?immutable=1"}) {
         sqlite3* db = nullptr;
-        const std::string uri = "file:" + uriPath(file_) + query;
+        const std::string uri = "file:" + sqliteUriPath(file_) + query;
         bool ok =
             sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                             nullptr) == SQLITE_OK;
@@ -407,15 +310,15 @@ SettingsDatabase::WriteResult SettingsDatabase::writeTransaction(bool wipe,
     };
     int rc = run(begin_);
     if (rc != SQLITE_DONE) {
-        lastError_ = errorOf(db_, rc);
-        if (isBusy(rc)) return WriteResult::Busy;
+        lastError_ = sqliteError(db_, rc);
+        if (isSqliteBusy(rc)) return WriteResult::Busy;
         state_ = State::ReadOnly;
         return WriteResult::Failed;
     }
     const auto fail = [&](int failed) {
-        lastError_ = errorOf(db_, failed);
+        lastError_ = sqliteError(db_, failed);
         if (sqlite3_get_autocommit(db_) == 0) run(rollback_);
-        if (isBusy(failed)) return WriteResult::Busy;
+        if (isSqliteBusy(failed)) return WriteResult::Busy;
         state_ = State::ReadOnly;
         return WriteResult::Failed;
     };

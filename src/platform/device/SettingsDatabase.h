@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/device/SqliteFileCheck.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -72,12 +74,10 @@ class SettingsDatabase {
     bool workerWriting() const;
 
   private:
-    enum class Attempt { Ready, Damaged, Busy, Unwritable };
+    using Attempt = SqliteVerdict;
 
     Attempt attempt(std::string& reason);
     Attempt inspect(std::string& reason, bool& checked);
-    static Attempt checkIntegrity(sqlite3* db, std::string& reason);
-    static Attempt classify(sqlite3* db, int rc, std::string& reason);
     bool readOnlyFallback();
     Attempt load(sqlite3* db, std::string& reason);
     bool prepareStatements(std::string& reason);

@@ -389,6 +389,7 @@ void Runtime::loadSceneNow(int buildIndex) {
 }
 
 void Runtime::performSceneLoad(int buildIndex) {
+    if (sceneIndex_ >= 0) sceneEndingSignal_.emit();
     for (GameObject* root : std::vector<GameObject*>(roots_))
         if (Ref<GameObject> ref(root); ref && !root->survivesLoads_) destroyTree(*root);
     for (GameObject* t : std::vector<GameObject*>(templateRoot_->transform_.children_))

@@ -138,6 +138,8 @@ class Runtime {
     Signal<bool>& pauseSignal() { return pauseSignal_; }
     Signal<>& quitSignal() { return quitSignal_; }
     Signal<>& sceneLoadedSignal() { return sceneLoadedSignal_; }
+    // Before a scene load destroys the scene that was loaded, while it still stands whole.
+    Signal<>& sceneEndingSignal() { return sceneEndingSignal_; }
 
     // Hands work from another thread to the frame thread; it runs in the frame's late step.
     void post(std::function<void()> work);
@@ -207,6 +209,7 @@ class Runtime {
     Signal<bool> pauseSignal_;
     Signal<> quitSignal_;
     Signal<> sceneLoadedSignal_;
+    Signal<> sceneEndingSignal_;
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;

@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "store/DetectCollision.h"
+#include "store/Placement.h"
 #include "store/StoreProduct.h"
 
 namespace cardgame {
@@ -30,6 +31,15 @@ GameObject& makeProduct(Runtime& runtime, GameObject& parent, ProductData& recor
     picture.texture = record.Product_Img;
     picture.gloss = look.packGloss;
     return unit;
+}
+
+void stockSlot(Runtime& runtime, Placement& slot, ProductData& record, int count, const ProductLook& look) {
+    const int places = static_cast<int>(slot.placements.size());
+    for (int k = 0; k < count && k < places; ++k) {
+        GameObject& unit = makeProduct(runtime, slot.gameObject(), record, look);
+        const Vec3 at = slot.placements[static_cast<size_t>(k)]->transform().localPosition();
+        unit.transform().setLocalPosition({at.x, slot.productY, at.z});
+    }
 }
 
 }  // namespace cardgame

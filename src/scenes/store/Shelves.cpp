@@ -226,12 +226,8 @@ void buildShelf(StoreContext& store, GameObject& root, const ShelfKind& kind, Ga
 
 // Units put straight into their markers' places, as a recount adopts them.
 void stock(StoreContext& store, const OpeningStock& s, const Slot& slot) {
-    ProductData* record = store.catalogue.record(s.product);
-    for (int k = 0; k < s.count; ++k) {
-        GameObject& unit = makeProduct(store.runtime, *slot.object, *record, store.content.catalogue.unit);
-        const Vec3 at = slot.placement->placements[static_cast<size_t>(k)]->transform().localPosition();
-        unit.transform().setLocalPosition({at.x, slot.placement->productY, at.z});
-    }
+    stockSlot(store.runtime, *slot.placement, *store.catalogue.record(s.product), s.count,
+              store.content.catalogue.unit);
 }
 
 }  // namespace
