@@ -13,7 +13,7 @@ namespace {
 
 // The one-shot key of each step's task, as its caller sets it.
 constexpr std::array<const SettingKey*, Tutorial::kSteps> kTaskKeys{
-    &keys::setBox, &keys::setItem, &keys::setTrash, &keys::setprice,
+    &keys::setBox,  &keys::setItem,     &keys::setTrash, &keys::setprice,
     &keys::setShop, &keys::setCheckOut, &keys::setOrder,
 };
 
@@ -21,7 +21,9 @@ void show(const Ref<GameObject>& object, bool on) {
     if (object) object->setActive(on);
 }
 
-float signedDegrees(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+float signedDegrees(float degrees) {
+    return degrees > 180 ? degrees - 360 : degrees;
+}
 
 }  // namespace
 
@@ -66,15 +68,23 @@ void Tutorial::describe(TypeBuilder<Tutorial>& t) {
     t.operation("LeaveCheckOut", &Tutorial::LeaveCheckOut);
 }
 
-Ref<Tutorial> Tutorial::instance(Runtime& runtime) { return instanceOf<Tutorial>(runtime); }
+Ref<Tutorial> Tutorial::instance(Runtime& runtime) {
+    return instanceOf<Tutorial>(runtime);
+}
 
-int Tutorial::step() const { return readSetting(const_cast<Tutorial*>(this)->runtime(), keys::TutorialStatus); }
+int Tutorial::step() const {
+    return readSetting(runtime(), keys::TutorialStatus);
+}
 
-bool Tutorial::ended() const { return readSetting(const_cast<Tutorial*>(this)->runtime(), keys::Tutorial) == 1; }
+bool Tutorial::ended() const {
+    return readSetting(runtime(), keys::Tutorial) == 1;
+}
 
 // ---- lifecycle ----
 
-void Tutorial::awake() { claim(*this); }
+void Tutorial::awake() {
+    claim(*this);
+}
 
 void Tutorial::start() {
     Runtime& rt = runtime();
@@ -104,7 +114,9 @@ void Tutorial::onDisable() {
     }
 }
 
-void Tutorial::onApplicationQuit() { SetOpenState(); }
+void Tutorial::onApplicationQuit() {
+    SetOpenState();
+}
 
 // ---- operations ----
 
@@ -115,7 +127,8 @@ void Tutorial::LookTowardsNext(const Ref<GameObject>& target) {
     tweens.moveTo(MainPlayer, target->transform().position(), kCarrySeconds);
     // The body stays upright: it takes the heading, the head the pitch.
     tweens.rotateTo(MainPlayer, {0, facing.y, 0}, kCarrySeconds);
-    if (const Ref<FirstPersonController> body = MainPlayer->getComponent<FirstPersonController>(); body && body->head)
+    if (const Ref<FirstPersonController> body = MainPlayer->getComponent<FirstPersonController>();
+        body && body->head)
         tweens.rotateLocalTo(body->head, {signedDegrees(facing.x), 0, 0}, kCarrySeconds);
 }
 
@@ -192,21 +205,32 @@ void Tutorial::PikBox() {
     advance(0);
 }
 
-void Tutorial::ItemPlace() { advance(1); }
+void Tutorial::ItemPlace() {
+    advance(1);
+}
 
-void Tutorial::TrashBox() { advance(2); }
+void Tutorial::TrashBox() {
+    advance(2);
+}
 
-void Tutorial::SetPrice() { advance(3); }
+void Tutorial::SetPrice() {
+    advance(3);
+}
 
-void Tutorial::ShopOpen() { advance(4); }
+void Tutorial::ShopOpen() {
+    advance(4);
+}
 
-void Tutorial::ChekOutItems() { advance(5); }
+void Tutorial::ChekOutItems() {
+    advance(5);
+}
 
-void Tutorial::OrderItems() { advance(6); }
+void Tutorial::OrderItems() {
+    advance(6);
+}
 
 void Tutorial::EndTutorial() {
-    // A message still showing would outlive its hide, which no longer matters once it is gone.
-    DisableTutorial();
+    // Also when the last steps were skipped rather than reached through the order desk.
     show(Arrow, false);
     if (!ended()) writeSetting(runtime(), keys::Tutorial, 1);
     gameObject().setActive(false);

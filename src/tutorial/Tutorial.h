@@ -24,7 +24,7 @@ class Tutorial : public Component {
     Ref<GameObject> LookSetPrice;
     Ref<GameObject> LookShopStatus;
     Ref<GameObject> LookCheckOut;
-    Ref<GameObject> LookDoor;  // no step uses it
+    Ref<GameObject> LookDoor;                    // no step uses it
     std::vector<Ref<GameObject>> TutorialArrow;  // the arrow's point at each step 0 to 6
     Ref<GameObject> Arrow;
     Ref<GameObject> inGameScreen;

@@ -65,8 +65,12 @@ struct Rig {
     }
 };
 
-void set(World& w, const SettingKey& key, int value) { writeSetting(w.runtime(), key, value); }
-int get(World& w, const SettingKey& key) { return readSetting(w.runtime(), key); }
+void set(World& w, const SettingKey& key, int value) {
+    writeSetting(w.runtime(), key, value);
+}
+int get(World& w, const SettingKey& key) {
+    return readSetting(w.runtime(), key);
+}
 
 struct Hook {
     const char* name;
@@ -130,7 +134,8 @@ TEST(Tutorial, AFreshInstallRunsTheFourPanelsIntoTheFirstTask) {
     EXPECT_TRUE(rig->inGameScreen->activeSelf());
     EXPECT_TRUE(rig.arrowAt(0));
     EXPECT_TRUE(rig.message("Pik The Box!"));
-    EXPECT_EQ(get(w, keys::StartPanel) + get(w, keys::instPanel) + get(w, keys::lookPanel) + get(w, keys::movePanel),
+    EXPECT_EQ(get(w, keys::StartPanel) + get(w, keys::instPanel) + get(w, keys::lookPanel) +
+                  get(w, keys::movePanel),
               4);
 }
 

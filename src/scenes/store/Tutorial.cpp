@@ -20,14 +20,16 @@ TutorialViewpoint readViewpoint(const ContentNode& node) {
     return v;
 }
 
-Ref<GameObject> point(Runtime& runtime, GameObject& parent, std::string name, const Vec3& at, const Vec3& euler) {
+Ref<GameObject> point(Runtime& runtime, GameObject& parent, std::string name, const Vec3& at,
+                      const Vec3& euler) {
     GameObject& p = runtime.createObject(std::move(name), &parent);
     p.transform().setPosition(at);
     p.transform().setEulerAngles(euler);
     return p;
 }
 
-Ref<GameObject> viewpoint(Runtime& runtime, GameObject& parent, std::string name, const TutorialViewpoint& v) {
+Ref<GameObject> viewpoint(Runtime& runtime, GameObject& parent, std::string name,
+                          const TutorialViewpoint& v) {
     return point(runtime, parent, std::move(name), {v.at.x, 0, v.at.y}, {v.pitch, v.heading, 0});
 }
 
@@ -55,8 +57,8 @@ Ref<GameObject> buildArrow(Runtime& runtime, GameObject& parent, const TutorialC
 
 // One intro panel: its box, title and text, and the button that calls `operation`. A panel that
 // teaches looking or moving lets touches through to the controls behind it.
-Ref<GameObject> buildPanel(StoreContext& store, Tutorial& tutorial, const std::string& name, const PanelSpec& spec,
-                           const std::string& operation, bool passThrough) {
+Ref<GameObject> buildPanel(StoreContext& store, Tutorial& tutorial, const std::string& name,
+                           const PanelSpec& spec, const std::string& operation, bool passThrough) {
     UiKit& ui = store.ui;
     Image& backdrop = ui.panel(name, store.canvas, spec.backdrop);
     backdrop.raycastTarget = !passThrough;
@@ -81,8 +83,8 @@ void detachControls(StoreContext& store) {
 }  // namespace
 
 TutorialContent readTutorialContent(const ContentNode& tutorial) {
-    tutorial.allow({"arrows", "viewpoints", "arrowColour", "arrowSize", "arrowGlow", "bobHeight", "bobSeconds", "startPanel",
-                    "instructionPanel", "lookPanel", "movePanel", "message"});
+    tutorial.allow({"arrows", "viewpoints", "arrowColour", "arrowSize", "arrowGlow", "bobHeight",
+                    "bobSeconds", "startPanel", "instructionPanel", "lookPanel", "movePanel", "message"});
     TutorialContent c;
     const std::vector<ContentNode> arrows = tutorial.list("arrows", 7, 7);
     for (size_t i = 0; i < arrows.size(); ++i) c.arrows[i] = arrows[i].asVec3(-100, 100);
@@ -99,7 +101,8 @@ TutorialContent readTutorialContent(const ContentNode& tutorial) {
     c.bobHeight = tutorial.real("bobHeight", 0, 1);
     c.bobSeconds = tutorial.real("bobSeconds", 0.1f, 10);
     c.startPanel = PanelSpec::read(tutorial.object("startPanel"), {"Box", "Title", "Text", "Button"});
-    c.instructionPanel = PanelSpec::read(tutorial.object("instructionPanel"), {"Box", "Title", "Text", "Button"});
+    c.instructionPanel =
+        PanelSpec::read(tutorial.object("instructionPanel"), {"Box", "Title", "Text", "Button"});
     c.lookPanel = PanelSpec::read(tutorial.object("lookPanel"), {"Box", "Title", "Text", "Button"});
     c.movePanel = PanelSpec::read(tutorial.object("movePanel"), {"Box", "Title", "Text", "Button"});
     c.message = WidgetSet::read(tutorial.object("message"), {"TutorialPanel", "TutorialTxt"});
@@ -114,7 +117,8 @@ void buildTutorial(StoreContext& store) {
 
     GameObject& points = runtime.createObject("ArrowPoints", &root);
     for (size_t i = 0; i < c.arrows.size(); ++i)
-        tutorial.TutorialArrow.push_back(point(runtime, points, "Point " + std::to_string(i), c.arrows[i], Vec3(0)));
+        tutorial.TutorialArrow.push_back(
+            point(runtime, points, "Point " + std::to_string(i), c.arrows[i], Vec3(0)));
     GameObject& views = runtime.createObject("Viewpoints", &root);
     tutorial.LookDustbin = viewpoint(runtime, views, "LookDustbin", c.dustbin);
     tutorial.LookSetPrice = viewpoint(runtime, views, "LookSetPrice", c.setPrice);

@@ -22,10 +22,10 @@ struct TutorialContent {
     std::array<Vec3, 7> arrows{};
     TutorialViewpoint dustbin, setPrice, shopStatus, checkOut, door;
     Vec4 arrowColour{1, 0.8f, 0.1f, 1};
-    float arrowSize = 0.4f;    // the marker's height, metres
-    float arrowGlow = 0.5f;    // how much of its colour it gives off itself, so it shows in a dark shop
-    float bobHeight = 0.12f;   // how far it rises and falls
-    float bobSeconds = 1.2f;   // one rise and fall
+    float arrowSize = 0.4f;   // the marker's height, metres
+    float arrowGlow = 0.5f;   // how much of its colour it gives off itself, so it shows in a dark shop
+    float bobHeight = 0.12f;  // how far it rises and falls
+    float bobSeconds = 1.2f;  // one rise and fall
     // Each intro panel: Box, Title, Text and Button (which moves on).
     PanelSpec startPanel, instructionPanel, lookPanel, movePanel;
     WidgetSet message;  // TutorialPanel and on it TutorialTxt

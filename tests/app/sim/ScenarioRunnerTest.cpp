@@ -319,10 +319,12 @@ TEST(ScenarioRunner, InTheStoreWhatCoversTheHudTakesThePress) {
     std::ostringstream out;
     ScenarioRunner runner({{}, data.path()}, out);
     const int exit = runner.runAll(
-        {{"panel.sim", "ads fill off\nsetting FirstOpen 1\nscene 2\nrun 1\npress SettingsButton\npress EndDayButton\n"},
+        {{"panel.sim",
+          "ads fill off\nsetting FirstOpen 1\nscene 2\nrun 1\npress SettingsButton\npress EndDayButton\n"},
          {"day.sim", "expect setting Day = 1\n"},
          {"advert.sim",
-          "reachable on\nprobe 200\nsetting FirstOpen 1\nscene 2\nrun 9\npress FreeCashButton\nrun 1\nkey W 1\n"},
+          "reachable on\nprobe 200\nsetting FirstOpen 1\nscene 2\nrun 9\npress FreeCashButton\nrun 1\n"
+          "key W 1\n"},
          {"advert press.sim",
           "reachable on\nprobe 200\nsetting FirstOpen 1\nscene 2\nrun 9\npress FreeCashButton\nrun 1\n"
           "press EndDayButton\n"}});
