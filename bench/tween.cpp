@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/scene/Runtime.h"
@@ -48,6 +49,39 @@ void TweenStep10k(benchmark::State& state) {
     benchmark::DoNotOptimize(completed);
 }
 BENCHMARK(TweenStep10k)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+
+// The floor for the step above: a plain loop over 10,000 tweens that eases each (the same out-quad)
+// and writes a position into one of 10,000 separately allocated nodes of a scene node's size, in
+// shuffled order, as a scene's objects lie in memory.
+void NaiveTweenLoop10k(benchmark::State& state) {
+    struct Node {
+        Vec3 position{0};
+        char rest[sizeof(GameObject) - sizeof(Vec3)];
+    };
+    struct Plain {
+        Node* node;
+        Vec3 from, to;
+        float duration;
+        double time;
+    };
+    std::vector<std::unique_ptr<Node>> nodes;
+    for (int i = 0; i < kTweens; ++i) nodes.push_back(std::make_unique<Node>());
+    std::shuffle(nodes.begin(), nodes.end(), std::mt19937(7));
+    std::vector<Plain> tweens;
+    for (int i = 0; i < kTweens; ++i)
+        tweens.push_back({nodes[i].get(), Vec3(0), Vec3(float(i), 1, 0), 1e6f, 0});
+    const double delta = 1.0 / 60;
+    for (auto _ : state) {
+        for (Plain& t : tweens) {
+            t.time += delta;
+            const float u = static_cast<float>(t.time) / t.duration;
+            const float share = u * (2 - u);
+            t.node->position = t.from * (1 - share) + t.to * share;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(NaiveTweenLoop10k)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 // One tween step in which all 10,000 tweens finish.
 void TweenFinish10k(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "store/NPC.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/GameManager.h"
 #include "platform/physics/Collision.h"
@@ -78,7 +79,7 @@ void NPC::start() {
         if (held)
             if (const Ref<NPCPayment> payment = held->getComponent<NPCPayment>()) payment->npc = Ref<NPC>(this);
 
-    findPoints();
+    const std::array<Ref<GameObject>, 2> streetEnds = findPoints();
     if (nPCSpawner) checkOutPos = nPCSpawner->currentCheckOut;
     detect = DetectCollision::instance(rt);
     agent = getComponent<NavAgent>();
@@ -96,21 +97,24 @@ void NPC::start() {
         if (EnterPoint && agent) agent->setDestination(EnterPoint->transform().position());
         return;
     }
-    leftBoundrty = rt.findByName(kLB);
-    rightBoundry = rt.findByName(kRB);
+    leftBoundrty = streetEnds[0];
+    rightBoundry = streetEnds[1];
     const Ref<GameObject>& end = isleft ? leftBoundrty : rightBoundry;
     if (end && agent) agent->setDestination(end->transform().position());
 }
 
-void NPC::findPoints() {
-    Runtime& rt = runtime();
-    EnterPoint = rt.findByName(kEnter);
-    next = rt.findByName(kNext);
-    ExitPos = rt.findByName(kExitPos);
-    Exit = rt.findByName(kExit);
-    EndPoint = rt.findByName(kEndPos);
-    EndRPoint = rt.findByName(kEndRPos);
-    AIPlay = rt.findByName(kAIPlay);
+// One walk of the scene for every point, as characters come and go all day.
+std::array<Ref<GameObject>, 2> NPC::findPoints() {
+    const std::vector<Ref<GameObject>> found =
+        runtime().findByNames({kEnter, kNext, kExitPos, kExit, kEndPos, kEndRPos, kAIPlay, kLB, kRB});
+    EnterPoint = found[0];
+    next = found[1];
+    ExitPos = found[2];
+    Exit = found[3];
+    EndPoint = found[4];
+    EndRPoint = found[5];
+    AIPlay = found[6];
+    return {found[7], found[8]};
 }
 
 void NPC::update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -106,7 +107,8 @@ class NPC : public Component {
     const Ref<GameObject>& shoppingPoint() const { return pos; }
 
   private:
-    void findPoints();
+    // Finds the way's points; returns the street's ends ("LB", "RB").
+    std::array<Ref<GameObject>, 2> findPoints();
     void enterStep();
     void sitDown();
     void Purchasing();

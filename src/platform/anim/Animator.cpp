@@ -247,16 +247,31 @@ void Animator::step(float dt) {
     applyTracks();
 }
 
+GameObject* Animator::trackTarget(const std::string& path, Ref<GameObject>& cached) {
+    GameObject* found = cached.get();
+    const size_t slash = path.rfind('/');
+    const std::string_view name =
+        slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+    if (found && found->name() == name && found->transform().isChildOf(gameObject())) return found;
+    cached = transform().find(path);
+    return cached.get();
+}
+
 void Animator::applyTracks() {
     if (state_ < 0 || handle().isNull()) return;
     const AnimStateDef& s = definition_->states[state_];
     if (s.tracks.empty()) return;
     const float t = normalizedTime() * s.length;
-    for (const AnimTrack& track : s.tracks) {
+    if (targetsState_ != state_) {
+        targets_.assign(s.tracks.size(), {});
+        targetsState_ = state_;
+    }
+    for (size_t k = 0; k < s.tracks.size(); ++k) {
+        const AnimTrack& track = s.tracks[k];
         if (track.keys.empty()) continue;
         Transform* target = &transform();
         if (!track.target.empty()) {
-            GameObject* found = transform().find(track.target).get();
+            GameObject* found = trackTarget(track.target, targets_[k]);
             if (!found) continue;
             target = &found->transform();
         }

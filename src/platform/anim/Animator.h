@@ -94,6 +94,8 @@ class Animator : public Component {
     };
 
     void link();
+    // The object at `path` under this one, through `cached`.
+    GameObject* trackTarget(const std::string& path, Ref<GameObject>& cached);
 
     std::shared_ptr<const AnimatorDefinition> definition_;
     std::vector<Link> links_;
@@ -101,6 +103,10 @@ class Animator : public Component {
     int state_ = -1;
     float time_ = 0;
     bool restartOnEnable_ = false;
+    // The objects the current state's tracks move, found once by path instead of every frame (a
+    // street full of people walks thousands of limbs); looked up again once one is gone or moved.
+    std::vector<Ref<GameObject>> targets_;
+    int targetsState_ = -1;
 };
 
 }  // namespace cardgame

@@ -23,7 +23,8 @@ class HandleTable {
     void fill(Handle handle, Object* object) { slots_[handle.index].object = object; }
     void remove(Handle handle);
     Object* find(Handle handle) const {
-        if (handle.index == 0 || handle.index >= slots_.size()) return nullptr;
+        // Slot 0 holds nothing, so the null handle needs no test of its own.
+        if (handle.index >= slots_.size()) return nullptr;
         const Slot& slot = slots_[handle.index];
         return slot.generation == handle.generation ? slot.object : nullptr;
     }

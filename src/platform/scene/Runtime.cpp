@@ -357,6 +357,23 @@ Ref<GameObject> Runtime::findByName(std::string_view name) const {
     return {};
 }
 
+std::vector<Ref<GameObject>> Runtime::findByNames(std::initializer_list<std::string_view> names) const {
+    std::vector<Ref<GameObject>> found(names.size());
+    size_t left = names.size();
+    for (GameObject* o : sceneObjects(false)) {
+        size_t i = 0;
+        for (const std::string_view name : names) {
+            if (!found[i] && o->name() == name) {
+                found[i] = Ref<GameObject>(o);
+                --left;
+            }
+            ++i;
+        }
+        if (left == 0) break;
+    }
+    return found;
+}
+
 Ref<GameObject> Runtime::findWithTag(std::string_view tag) const {
     for (GameObject* o : sceneObjects(false))
         if (o->tag() == tag) return Ref<GameObject>(o);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -93,6 +94,8 @@ class Runtime {
     std::vector<GameObject*> sceneObjects(bool includeInactive = true) const;
     const std::vector<GameObject*>& roots() const { return roots_; }
     Ref<GameObject> findByName(std::string_view name) const;  // active objects only
+    // findByName for each of several plain names (no paths) in one walk of the scene.
+    std::vector<Ref<GameObject>> findByNames(std::initializer_list<std::string_view> names) const;
     Ref<GameObject> findWithTag(std::string_view tag) const;  // active objects only
     std::vector<Ref<GameObject>> findAllWithTag(std::string_view tag) const;
     template <class T>

@@ -14,8 +14,7 @@ Mat4 Transform::localMatrix() const {
            glm::scale(Mat4(1), localScale_);
 }
 
-void Transform::changed() {
-    if (worldStale_) return;
+void Transform::markSubtree() {
     worldStale_ = true;
     for (GameObject* child : children_) child->transform_.changed();
 }

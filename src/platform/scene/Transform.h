@@ -75,6 +75,8 @@ public:
     // Hierarchy. A null parent puts the object at the scene root. With keepWorld the object stays where
     // it is on screen; without it, its local values are kept and it moves with its new parent.
     Ref<GameObject> parent() const;
+    // No parent: world values are the local ones. Cheaper than parent() on the hot paths.
+    bool isRoot() const { return parent_ == nullptr; }
     void setParent(GameObject* parent, bool keepWorld = true);
     void setParent(const Ref<GameObject>& parent, bool keepWorld = true) { setParent(parent.get(), keepWorld); }
     int childCount() const { return static_cast<int>(children_.size()); }
@@ -94,17 +96,22 @@ private:
 
     // Marks this node's world values, and those of everything under it, to be derived again. A node
     // whose world values are stale has stale descendants, so the walk stops at one already marked.
-    void changed();
+    // Inline for the common case, a node already marked: tweens and agents set thousands a frame.
+    void changed() {
+        if (!worldStale_) markSubtree();
+    }
+    void markSubtree();
     void refreshWorld() const;
 
+    // What a move reads and writes first, together: the parent, the local position and the mark.
     GameObject* owner_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
     Vec3 localPosition_{0};
+    mutable bool worldStale_ = true;
     Quat localRotation_ = math::identity();
     Vec3 localScale_{1};
+    std::vector<GameObject*> children_;
 
-    mutable bool worldStale_ = true;
     mutable Mat4 world_{1};
     mutable Quat worldRotation_ = math::identity();
     mutable Vec3 worldScale_{1};

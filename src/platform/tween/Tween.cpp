@@ -12,7 +12,10 @@ bool Tween::active() const {
 }
 
 Tween Tween::setEase(Ease ease) const {
-    if (auto* tween = engine_ ? engine_->find(id_) : nullptr) tween->ease = ease;
+    if (auto* tween = engine_ ? engine_->find(id_) : nullptr) {
+        tween->ease = ease;
+        TweenEngine::reclassify(*tween);
+    }
     return *this;
 }
 
@@ -32,12 +35,18 @@ Tween Tween::setDelay(float seconds) const {
 }
 
 Tween Tween::setIgnoreTimeScale(bool ignore) const {
-    if (auto* tween = engine_ ? engine_->find(id_) : nullptr) tween->realTime = ignore;
+    if (auto* tween = engine_ ? engine_->find(id_) : nullptr) {
+        tween->realTime = ignore;
+        TweenEngine::reclassify(*tween);
+    }
     return *this;
 }
 
 Tween Tween::setSnapping(bool snap) const {
-    if (auto* tween = engine_ ? engine_->find(id_) : nullptr) tween->snapping = snap;
+    if (auto* tween = engine_ ? engine_->find(id_) : nullptr) {
+        tween->snapping = snap;
+        TweenEngine::reclassify(*tween);
+    }
     return *this;
 }
 

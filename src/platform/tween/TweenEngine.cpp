@@ -144,6 +144,22 @@ void TweenEngine::advance() {
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
         Live& tween = live_[i];
+        if (tween.plainMove) {
+            // Most tweens in flight: a started out-quad move of a whole position on game time, set
+            // inline.
+            if (Object* target = handles.find(tween.target)) {
+                tween.time += gameDelta;
+                if (tween.time >= tween.duration - kEpsilon) {
+                    finish(i, *target);
+                    continue;
+                }
+                const float share =
+                    ease::evaluate(Ease::OutQuad, static_cast<float>(tween.time) / tween.duration);
+                placeAt(tween, static_cast<GameObject&>(*target).transform(),
+                        tween.from * (1 - share) + tween.to * share);
+                continue;
+            }
+        }
         if (tween.killed) continue;
         Object* target = handles.find(tween.target);
         if (!target) {
@@ -151,26 +167,44 @@ void TweenEngine::advance() {
             continue;
         }
         tween.time += tween.realTime ? realDelta : gameDelta;
-        if (!tween.started) {
-            if (tween.time < -kEpsilon) continue;
-            begin(tween, *target);
-        }
-        if (tween.time >= tween.duration - kEpsilon) {
-            finish(i, *target);
-            continue;
-        }
-        const float t = static_cast<float>(tween.time) / tween.duration;
-        if (tween.ease == Ease::Flash) {
-            const Extra& extra = extras_[tween.extra];
-            apply(tween, *target, ease::flash(t, extra.flashes, extra.flashPeriod));
-        } else {
-            apply(tween, *target, ease::evaluate(tween.ease, t));
-        }
+        step(i, *target);
     }
+}
+
+void TweenEngine::step(size_t index, Object& target) {
+    Live& tween = live_[index];
+    if (!tween.started) {
+        if (tween.time < -kEpsilon) return;
+        begin(tween, target);
+    }
+    if (tween.time >= tween.duration - kEpsilon) return finish(index, target);
+    const float t = static_cast<float>(tween.time) / tween.duration;
+    if (tween.ease == Ease::Flash) {
+        const Extra& extra = extras_[tween.extra];
+        apply(tween, target, ease::flash(t, extra.flashes, extra.flashPeriod));
+    } else {
+        apply(tween, target, ease::evaluate(tween.ease, t));
+    }
+}
+
+void TweenEngine::reclassify(Live& tween) {
+    tween.plainMove = tween.started && !tween.killed && !tween.realTime && tween.ease == Ease::OutQuad &&
+                      !tween.snapping &&
+                      (tween.kind == static_cast<uint8_t>(TweenProperty::Position) ||
+                       tween.kind == static_cast<uint8_t>(TweenProperty::LocalPosition));
+}
+
+// A root's world position is its local one: setting that inline spares the parent-matrix path.
+inline void TweenEngine::placeAt(const Live& tween, Transform& t, const Vec3& v) {
+    if (tween.kind == static_cast<uint8_t>(TweenProperty::LocalPosition) || t.isRoot())
+        t.setLocalPosition(v);
+    else
+        t.setPosition(v);
 }
 
 void TweenEngine::begin(Live& tween, Object& target) {
     tween.started = true;
+    reclassify(tween);
     Extra& extra = extras_[tween.extra];
     if (tween.kind >= static_cast<uint8_t>(Kind::Float)) {
         tween.from = Vec3(extra.accessors.get(static_cast<Component&>(target)), 0);
@@ -219,14 +253,8 @@ inline void TweenEngine::apply(const Live& tween, Object& target, float share) {
     const auto property = static_cast<TweenProperty>(tween.kind);
     switch (property) {
         case TweenProperty::Position:
-            // A root's world position is its local one; that spares the parent-matrix path.
-            if (t.parent() == nullptr && !object.isTemplate())
-                t.setLocalPosition(v);
-            else
-                t.setPosition(v);
-            break;
         case TweenProperty::LocalPosition:
-            t.setLocalPosition(v);
+            placeAt(tween, t, v);
             break;
         case TweenProperty::LocalScale:
             t.setLocalScale(v);
@@ -278,6 +306,7 @@ void TweenEngine::finish(size_t index, Object& target) {
 
 void TweenEngine::markKilled(Live& tween) {
     tween.killed = true;
+    tween.plainMove = false;
     ++killed_;
     Extra& extra = extras_[tween.extra];
     if (extra.onComplete) extra.onComplete = nullptr;

@@ -84,6 +84,7 @@ class TweenEngine {
         bool snapping;
         bool started = false;
         bool killed = false;
+        bool plainMove = false;  // see reclassify
     };
     // What only a finish, a flash, a rotation or a component property needs. Kept in slots that
     // never move, so dropping finished tweens moves only the small records.
@@ -108,6 +109,11 @@ class TweenEngine {
 
     void begin(Live& tween, Object& target);
     void apply(const Live& tween, Object& target, float share);
+    // The frame's step of one tween off the common path: waiting, starting, other properties and eases.
+    void step(size_t index, Object& target);
+    // Whether the tween takes the frame's inline path; after it starts and whenever its shape changes.
+    static void reclassify(Live& tween);
+    static void placeAt(const Live& tween, Transform& t, const Vec3& v);
     void applyRotation(const Live& tween, Object& target, float share);
     void finish(size_t index, Object& target);
     void kill(uint64_t id, bool complete);

@@ -200,5 +200,29 @@ TEST(Animator, TracksPoseTheObjectAndAChildAndStopWithTheAnimator) {
     EXPECT_EQ(needle.transform().localPosition(), held);
 }
 
+// A track follows its path: a limb put back after it was removed, or taken away, is found again.
+TEST(Animator, ATrackMovesWhateverItsPathNamesNow) {
+    World world;
+    GameObject& body = world.object("Body");
+    GameObject& arm = world.object("Arm", &body);
+    AnimatorDefinition d;
+    d.states = {{.name = "Wave",
+                 .length = 1,
+                 .tracks = {{"Arm", AnimProperty::LocalScale, {{0, Vec3(2)}, {1, Vec3(2)}}}}}};
+    body.addComponent<Animator>(d);
+    world.frames(2);
+    EXPECT_EQ(arm.transform().localScale(), Vec3(2));
+    arm.setName("Old arm");
+    GameObject& other = world.object("Arm", &body);
+    world.frames(1);
+    EXPECT_EQ(other.transform().localScale(), Vec3(2));
+    arm.transform().setLocalScale(Vec3(1));
+    other.transform().setParent(nullptr);
+    arm.setName("Arm");
+    world.frames(1);
+    EXPECT_EQ(arm.transform().localScale(), Vec3(2));
+    EXPECT_EQ(other.transform().localScale(), Vec3(2));  // left where it was when it went
+}
+
 }  // namespace
 }  // namespace cardgame::testing

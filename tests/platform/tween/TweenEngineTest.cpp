@@ -326,5 +326,35 @@ TEST_F(TweenEngineTest, DefaultEaseIsOutQuad) {
     EXPECT_NEAR(o.transform().position().x, 4 * 0.75f, 1e-4f);
 }
 
+// A running move keeps the settings changed on it: they hold from the next frame.
+TEST_F(TweenEngineTest, SettingsChangedOnARunningMoveHoldFromTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(Tween)> change;
+        float x;  // after 0.5 s of a 1 s move from 0 to 5
+    };
+    const Case cases[] = {
+        {"ease", [](Tween t) { t.setEase(Ease::Linear); }, 2.5f},
+        {"snapping", [](Tween t) { t.setSnapping(); }, 4},
+        {"real time, game time stopped",
+         [this](Tween t) {
+             t.setIgnoreTimeScale();
+             world->clock().setTimeScale(0);
+         },
+         5 * 0.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& o = world.object();
+        Tween move = tweens.moveTo(o, {5, 0, 0}, 1);
+        world.run(0.25);
+        c.change(move);
+        world.run(0.25);
+        EXPECT_NEAR(o.transform().position().x, c.x, 1e-3f);
+        world->clock().setTimeScale(1);
+        move.kill();
+    }
+}
+
 }  // namespace
 }  // namespace cardgame::testing

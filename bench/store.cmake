@@ -1,0 +1,1 @@
+cardgame_bench(store ${CMAKE_CURRENT_LIST_DIR}/store.cpp)
