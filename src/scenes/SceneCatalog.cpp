@@ -8,6 +8,7 @@
 #include "scenes/PuzzleScene.h"
 #include "scenes/StoreBattleScene.h"
 #include "scenes/StoreCarryScene.h"
+#include "scenes/StoreCheckoutScene.h"
 #include "scenes/StorePriceScene.h"
 #include "scenes/StorePackScene.h"
 #include "scenes/StoreCharactersScene.h"
@@ -42,6 +43,11 @@ void registerScenes(Runtime& runtime) {
     scenes.add(100, "StoreAlbum", withLaunchSurvivors(buildStoreAlbumScene));
     // The store's people in their looks and poses.
     scenes.add(89, "StoreCharacters", withLaunchSurvivors(buildStoreCharactersScene));
+    // The store at the checkout, a customer paying cash or by card, for looking at the counter.
+    scenes.add(86, "StoreCheckoutCash",
+               withLaunchSurvivors([](Runtime& runtime) { buildStoreCheckoutScene(runtime, true); }));
+    scenes.add(87, "StoreCheckoutCard",
+               withLaunchSurvivors([](Runtime& runtime) { buildStoreCheckoutScene(runtime, false); }));
 }
 
 }  // namespace cardgame

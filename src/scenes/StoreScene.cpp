@@ -4,6 +4,7 @@
 #include "scenes/store/Battle.h"
 #include "scenes/store/Cards.h"
 #include "scenes/store/CashFlyIn.h"
+#include "scenes/store/Checkout.h"
 #include "scenes/store/Clock.h"
 #include "scenes/store/Customers.h"
 #include "scenes/store/Deliveries.h"
@@ -50,6 +51,7 @@ void buildStoreScene(Runtime& runtime) {
     buildDoors(store);        // the two doors in the door opening
     buildSign(store);         // the open/closed sign in the shop window
     buildBattle(store);       // the card-battle table, its seat and camera, the battle screen
+    buildCheckout(store);     // the checkout counter's payments, its controls and screen
     buildPricePanel(store);   // the price panel, opened by the aim's price button
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
     buildTutorial(store);     // the guide's arrow, viewpoints, intro panels and message panel

@@ -89,6 +89,7 @@ void DetectCollision::describe(TypeBuilder<DetectCollision>& t) {
     t.field("clientPos", &DetectCollision::clientPos);
     t.field("DefaultclientPos", &DetectCollision::DefaultclientPos);
     t.field("PlayPanel", &DetectCollision::PlayPanel);
+    t.field("Leave_ChashierDesk", &DetectCollision::Leave_ChashierDesk);
     t.field("isPlayCards", &DetectCollision::isPlayCards);
     t.field("WallBtn", &DetectCollision::WallBtn);
     t.field("FloorBtn", &DetectCollision::FloorBtn);

@@ -93,6 +93,7 @@ class DetectCollision : public Component {
     std::vector<Ref<GameObject>> clientPos;  // shopping points whose slots have held stock
     Ref<GameObject> DefaultclientPos;        // where customers go while no shopping point has held stock
     Ref<GameObject> PlayPanel;
+    Ref<GameObject> Leave_ChashierDesk;  // leaves the checkout counter; hidden during a sale
     bool isPlayCards = false;
     Ref<GameObject> WallBtn, FloorBtn;
     bool isCustom = false;

@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/Outline.h"
-#include "store/CheckoutCounter.h"
+#include "store/CashierDesk.h"
 #include "store/ClientPos.h"
 #include "store/Crowd.h"
 #include "store/DetectCollision.h"
@@ -72,7 +72,7 @@ void NPC::describe(TypeBuilder<NPC>& t) {
 
 void NPC::start() {
     Runtime& rt = runtime();
-    cashierDesk = CheckoutCounter::instance(rt);
+    cashierDesk = CashierDesk::instance(rt);
     gameManager = GameManager::instance(rt);
     nPCSpawner = NPCSpawner::instance(rt);
     for (const Ref<GameObject>& held : {CashDolor, Card})
@@ -264,15 +264,15 @@ void NPC::StartCheckOutOnTigger() {
     checkout = false;
     if (anim) anim->setFloat(kSpeed, 0);
     if (agent) agent->setEnabled(false);
-    cashierDesk = CheckoutCounter::instance(runtime());
+    cashierDesk = CashierDesk::instance(runtime());
     if (!cashierDesk) return;  // no counter in this store: the customer waits at the front
-    cashierDesk->SetCheckOutCustomer(Ref<NPC>(this));
+    cashierDesk->ServeCustomer(Ref<NPC>(this));
     ProductsCheckOut();
 }
 
 void NPC::ProductsCheckOut() {
     if (!cashierDesk) return;
-    if (!cashierDesk->StartCheckOut()) {
+    if (!readyToCheckOut()) {
         invoke("CheckForCheckOut", 1);
         return;
     }
@@ -280,8 +280,14 @@ void NPC::ProductsCheckOut() {
     startRoutine(GetProducts());
 }
 
+// The player stands behind the counter and is serving this customer, or nobody yet (then this one):
+// a customer never lays its products down in the middle of another's sale.
+bool NPC::readyToCheckOut() {
+    return cashierDesk && cashierDesk->StartCheckOut && cashierDesk->ServeCustomer(Ref<NPC>(this));
+}
+
 void NPC::CheckForCheckOut() {
-    if (cashierDesk && cashierDesk->StartCheckOut()) {
+    if (readyToCheckOut()) {
         cancelInvoke("CheckForCheckOut");
         ProductsCheckOut();
         return;
@@ -292,7 +298,7 @@ void NPC::CheckForCheckOut() {
 Routine NPC::GetProducts() {
     if (!ProductParent || !cashierDesk) co_return;
     const int n = ProductParent->transform().childCount();
-    cashierDesk->SetCustomerProducts(n);
+    cashierDesk->customerProducts = n;
     for (int i = 0; i < n; ++i) {
         if (!ProductParent || ProductParent->transform().childCount() == 0 || !nPCSpawner ||
             i >= static_cast<int>(nPCSpawner->CheckOutPos.size()))
@@ -301,9 +307,10 @@ Routine NPC::GetProducts() {
         product->transform().setParent(nPCSpawner->CheckOutPos[static_cast<size_t>(i)]);
         product->transform().setLocalPosition(Vec3(0));
         product->transform().setLocalRotation(math::identity());
-        product->transform().setLocalScale(Vec3(1));
+        // The unit keeps its own scale: it is the unit's size, and at 1 it would cover the counter.
         if (const Ref<StoreProduct> item = product->getComponent<StoreProduct>()) {
             item->IsCheckOut = true;
+            item->npc = Ref<NPC>(this);
             if (item->productOutline) item->productOutline->setEnabled(true);
         }
         if (const Ref<Collider> collider = product->getComponent<Collider>()) collider->setEnabled(true);
@@ -342,6 +349,8 @@ void NPC::CheckOut() {
 }
 
 void NPC::DisablePayment() {
+    // A tap before the hand let go: the pending detach would leave both at the scene's root for good.
+    cancelInvoke("ChangeCashParent");
     for (const Ref<GameObject>& held : {CashDolor, Card}) {
         if (!held) continue;
         held->setActive(false);
@@ -353,8 +362,10 @@ void NPC::DisablePayment() {
 // ---- leaving ----
 
 void NPC::ExitFromShop() {
-    if (checkOut)
-        if (const Ref<WaitingQueue> queue = WaitingQueue::instance(runtime())) queue->GetFirstInQueue();
+    // Its own place, once: the customer at the front may not be this one.
+    if (checkOut && !leftQueue_)
+        if (const Ref<WaitingQueue> queue = WaitingQueue::instance(runtime())) queue->LeaveQueue(gameObject());
+    leftQueue_ = leftQueue_ || checkOut;
     if (agent) agent->setEnabled(true);
     if (!ExitPos) return;
     runawayDestination = ExitPos->transform().position();

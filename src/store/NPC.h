@@ -11,7 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Runtime.h"
-#include "store/CheckoutCounter.h"
+#include "store/CashierDesk.h"
 #include "store/Crowd.h"
 #include "store/DetectCollision.h"
 #include "store/NPCSpawner.h"
@@ -118,6 +118,7 @@ class NPC : public Component {
     void WaitForCheckOut();
     void CheckStatusWalking();
     void ProductsCheckOut();
+    bool readyToCheckOut();
     Routine GetProducts();
     void EnableCash(bool cash);
     void DisablePayment();
@@ -135,7 +136,7 @@ class NPC : public Component {
 
     Ref<NPCSpawner> nPCSpawner;
     Ref<GameManager> gameManager;
-    Ref<CheckoutCounter> cashierDesk;
+    Ref<CashierDesk> cashierDesk;
     // Kept for the scene to fill; nothing reads them.
     Ref<GameObject> player;
     Ref<RigidBody> rb;
@@ -153,6 +154,7 @@ class NPC : public Component {
     Ref<NPCSpawner> spawnerCount_;
     Ref<Crowd> crowdCount_;
     bool removed_ = false;
+    bool leftQueue_ = false;  // its place in the checkout queue has been given up
 };
 
 }  // namespace cardgame

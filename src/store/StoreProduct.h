@@ -8,8 +8,10 @@
 
 namespace cardgame {
 
+class CashierDesk;
 class DetectCollision;
 class GameManager;
+class NPC;
 
 // A physical product (a box of card packs): in a delivery box, in a shelf slot, in a customer's
 // hands or on the checkout counter. Its copies of the record are taken when it is created and are what
@@ -25,17 +27,24 @@ class StoreProduct : public Component {
     int Product_Profit = 0;
     bool IsCheckOut = false;
     Ref<Outline> productOutline;
+    Ref<NPC> npc;  // the customer who laid it on the checkout counter
 
     static void describe(TypeBuilder<StoreProduct>& t);
 
     void awake() override;
     void start() override;
+    void onEnable() override;
+    void onTap() override;
+    void onApplicationQuit() override;
 
     void OutlineSetUp(const Vec4& c, bool en);
+    // Scans this product into the current sale when it lies on the checkout counter.
+    void CheckOut();
 
   private:
     Ref<GameManager> gameManager;
     Ref<DetectCollision> detect;
+    Ref<CashierDesk> cashierDesk;
 };
 
 }  // namespace cardgame

@@ -71,6 +71,13 @@ Ref<GameObject> WaitingQueue::GetFirstInQueue() {
     return first;
 }
 
+void WaitingQueue::LeaveQueue(GameObject& guest) {
+    const auto it = std::find(guestList.begin(), guestList.end(), Ref<GameObject>(&guest));
+    if (it == guestList.end()) return;
+    guestList.erase(it);
+    RelocateAllGuests();
+}
+
 void WaitingQueue::RelocateAllGuests() {
     for (size_t i = 0; i < guestList.size(); ++i)
         if (guestList[i])

@@ -35,6 +35,9 @@ class WaitingQueue : public Component {
     void AddGuest(GameObject& guest);
     // Drops the front guest and moves the others up; null when the line is empty.
     Ref<GameObject> GetFirstInQueue();
+    // Drops `guest` wherever it stands in the line and moves those behind it up; nothing when it is
+    // not in the line.
+    void LeaveQueue(GameObject& guest);
 
     // How many guests, from the front, stand at their places with their walk done.
     int guestsInPlace() const;

@@ -9,6 +9,7 @@
 #include "puzzle/GameManager_Nuts.h"
 #include "puzzle/GuageMeter.h"
 #include "puzzle/coinReward.h"
+#include "store/CashierDesk.h"
 #include "store/DetectCollision.h"
 #include "store/DoorToogle.h"
 #include "store/StatusToogle.h"
@@ -38,6 +39,7 @@ TEST(PublishedInstances, EachManagerKeepsTheFirstOrTakesOver) {
         caseOf("GameManager_Nuts", true, &GameManager_Nuts::instance),
         caseOf("GuageMeter", true, &GuageMeter::instance),
         caseOf("DetectCollision", true, &DetectCollision::instance),
+        caseOf("CashierDesk", true, &CashierDesk::instance),
         caseOf("StatusToogle", true, &StatusToogle::instance),
         caseOf("DoorToogle", true, &DoorToogle::instance),
         caseOf("coinReward", false, &coinReward::instance),

@@ -47,7 +47,8 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
     storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "customers", "deliveries",
                      "ordering", "player", "hud", "adverts", "interaction", "nameBoard", "cards",
-                     "clock", "sign", "doors", "pricePanel", "battle", "characters", "tutorial"});
+                     "clock", "sign", "doors", "pricePanel", "battle", "characters", "checkout",
+                     "tutorial"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
     const ContentNode cues = storeFile.object("cues");
@@ -77,6 +78,8 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     checkInside(storeFile["battle"]["at"], content.battle.at, content.room);
     content.cards = readCardsContent(storeFile.object("cards"));
     content.characters = readCharactersContent(storeFile.object("characters"));
+    content.checkout = readCheckoutContent(storeFile.object("checkout"));
+    checkInside(storeFile["checkout"]["checkPoint"]["at"], content.checkout.checkPointAt, content.room);
     content.tutorial = readTutorialContent(storeFile.object("tutorial"));
     const ContentNode views = storeFile["tutorial"]["viewpoints"];
     for (const auto& [key, view] : {std::pair{"LookDustbin", content.tutorial.dustbin},

@@ -5,6 +5,7 @@
 #include "scenes/store/Battle.h"
 #include "scenes/store/Cards.h"
 #include "scenes/store/Catalogue.h"
+#include "scenes/store/Checkout.h"
 #include "scenes/store/Clock.h"
 #include "scenes/store/Customers.h"
 #include "scenes/store/Deliveries.h"
@@ -51,6 +52,7 @@ struct StoreContent {
     BattleContent battle;
     CardsContent cards;
     CharactersContent characters;
+    CheckoutContent checkout;
     TutorialContent tutorial;
 };
 
