@@ -240,6 +240,7 @@ int PlayCommand::runWindow() const {
     std::unique_ptr<autoplay::Autoplay> bot;
     int dayCode = 0;
     if (autoplay_) {
+        autoplay::Autoplay::asReturningPlayer(runtime);
         bot = std::make_unique<autoplay::Autoplay>(runtime, autoplay::AutoplayOptions{});
         options.beforeFrame = [&] {
             if (bot->finished()) return;

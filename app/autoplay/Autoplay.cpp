@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "autoplay/StoreDay.h"
+#include "core/Prefs.h"
+#include "core/SettingKeys.h"
 
 namespace cardgame::autoplay {
 
@@ -44,7 +46,13 @@ int Autoplay::storeScene() {
     return kStoreScene;
 }
 
+void Autoplay::asReturningPlayer(Runtime& runtime) {
+    writeSetting(runtime, keys::FirstOpen, 1);
+    writeSetting(runtime, keys::Tutorial, 1);
+}
+
 int Autoplay::runHeadless(Runtime& runtime, AutoplayOptions options, std::ostream& out) {
+    asReturningPlayer(runtime);
     runtime.loadSceneNow(kStoreScene);
     Autoplay bot(runtime, options);
     std::vector<double> work;

@@ -33,6 +33,8 @@ class Autoplay {
 
     // The build index of the store, where the day is played.
     static int storeScene();
+    // The bot plays a day of a store opened before: the first visit's guide is over.
+    static void asReturningPlayer(Runtime& runtime);
     // Loads the store and plays the day to its end on the virtual clock.
     static int runHeadless(Runtime& runtime, AutoplayOptions options, std::ostream& out);
 

@@ -22,6 +22,7 @@
 #include "scenes/store/Shelves.h"
 #include "scenes/store/Sign.h"
 #include "scenes/store/StoreContext.h"
+#include "scenes/store/Tutorial.h"
 
 namespace cardgame {
 
@@ -55,6 +56,7 @@ void buildStoreScene(Runtime& runtime) {
     buildPricePanel(store);   // the price panel, opened by the aim's price button
     buildDaySummary(store);   // the day's ledger and the summary panel that ends the day
     buildAdverts(store);      // watch-video buttons, the bank screen, the advert-loading overlay
+    buildTutorial(store);     // the guide's arrow, viewpoints, intro panels and message panel
     buildCashFlyIn(store);    // the cash and energy fly-in layer
     buildMemory(store);       // the store as it was left, over what the builders authored
 }

@@ -13,6 +13,7 @@
 #include "store/NPC.h"
 #include "store/NPCSpawner.h"
 #include "store/ProductData.h"
+#include "tutorial/Tutorial.h"
 
 namespace cardgame {
 
@@ -125,7 +126,7 @@ void CashierDesk::CheckOut() {
     // Stepping in with a box in the hands would hold it before the camera for the whole sale.
     if (StartCheckOut || !Player || (detectCollision && (!detectCollision->isdetect || detectCollision->ispikBox)))
         return;
-    // The tutorial is put away and its arrow hidden here once the store has a tutorial.
+    if (const Ref<Tutorial> tutorial = Tutorial::instance(runtime())) tutorial->CheckOut();
     playCue(&GameManager::BtnClickFx);
     if (MoveControlls) MoveControlls->setActive(false);
     if (detectCollision) detectCollision->isdetect = false;
@@ -148,6 +149,8 @@ void CashierDesk::LeaveDesk() {
     playCue(&GameManager::BtnClickFx);
     StartCheckOut = false;
     if (leaveBtn) leaveBtn->setActive(false);
+    // Left without the step having moved on: the arrow points at the step's task again.
+    if (const Ref<Tutorial> tutorial = Tutorial::instance(runtime())) tutorial->LeaveCheckOut();
     if (!CheckkOutCustomer) CheckoutStatus(false);
     if (!Player) return;
     TweenEngine& tweens = runtime().service<TweenEngine>();
@@ -290,7 +293,7 @@ void CashierDesk::OkGiveChange() {
     if (giving < change) return;
     if (readSetting(runtime(), keys::setCheckOut) == 0) {
         writeSetting(runtime(), keys::setCheckOut, 1);
-        // The tutorial's checkout step is called here once the store has a tutorial.
+        if (const Ref<Tutorial> tutorial = Tutorial::instance(runtime())) tutorial->ChekOutItems();
     }
     ChargePayment = true;
     if (gameManager) gameManager->AddCash(total);

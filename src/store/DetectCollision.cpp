@@ -18,6 +18,7 @@
 #include "store/SetOutline.h"
 #include "store/Shelf.h"
 #include "store/StoreHandler.h"
+#include "tutorial/Tutorial.h"
 
 namespace cardgame {
 
@@ -230,7 +231,10 @@ void DetectCollision::PikBox() {
     if (gameManager) gameManager->play(gameManager->BoxPikFx);
     box->PikBox(boxPikPos ? *boxPikPos : cam->gameObject());
     SavedSettings& settings = runtime().service<SavedSettings>();
-    if (settings.getInt("setBox") == 0) settings.setInt("setBox", 1);
+    if (settings.getInt("setBox") == 0) {
+        if (const Ref<Tutorial> tutorial = Tutorial::instance(runtime())) tutorial->PikBox();
+        settings.setInt("setBox", 1);
+    }
     if (setOutline) {
         setOutline->OutlineDisable();
         setOutline = {};
@@ -254,6 +258,8 @@ void DetectCollision::OpenBox() {
     if (gameManager) gameManager->play(gameManager->BoxOpenFx);
     carried->OpenBox();
     SetUpSelfCollider(false);
+    if (const Ref<Tutorial> tutorial = Tutorial::instance(runtime()))
+        tutorial->ShowTutorial("Place the Card Box on the rack!");
     if (itemcount == 0) show(BoxThrowBtn, true);
 }
 
@@ -270,12 +276,22 @@ void DetectCollision::PlaceBoxItem() {
     if (!ispikBox || !carried) return;
     if (gameManager) gameManager->play(gameManager->ItemPlaceFx);
     SavedSettings& settings = runtime().service<SavedSettings>();
-    if (settings.getInt("setItem") == 0) settings.setInt("setItem", 1);
+    const Ref<Tutorial> tutorial = Tutorial::instance(runtime());
+    if (tutorial) tutorial->DisableTutorial();
+    if (settings.getInt("setItem") == 0) {
+        if (tutorial) tutorial->ItemPlace();
+        settings.setInt("setItem", 1);
+    }
     if (NotifyPlace) NotifyPlace->ProductPlacement();
     showItemsCounter(itemcount);
     if (itemcount <= 0) {
         SetBoxPlaceBtn(false);
         show(BoxThrowBtn, true);
+        // Only while the bin has yet to be used: later boxes are the player's own business.
+        if (tutorial && settings.getInt("setTrash") == 0) {
+            tutorial->ShowTutorial("Discard Box into Trash Bin!");
+            tutorial->LookTowardsNext(tutorial->LookDustbin);
+        }
     }
 }
 
@@ -293,6 +309,7 @@ void DetectCollision::ThrowBox() {
         box->gameObject().setTag("Untagged");
         SavedSettings& settings = runtime().service<SavedSettings>();
         if (settings.getInt("setTrash") == 0) {
+            if (const Ref<Tutorial> tutorial = Tutorial::instance(runtime())) tutorial->TrashBox();
             invoke("DiscardBox", 1.0);
             settings.setInt("setTrash", 1);
         }
@@ -305,6 +322,13 @@ void DetectCollision::ThrowBox() {
         box->ThrowBox();
     }
     endCarry();
+}
+
+void DetectCollision::DiscardBox() {
+    const Ref<Tutorial> tutorial = Tutorial::instance(runtime());
+    if (!tutorial) return;
+    tutorial->ShowTutorial("Set the Price of cards!");
+    tutorial->LookTowardsNext(tutorial->LookSetPrice);
 }
 
 void DetectCollision::boxVanished(CardBoardBox& box) {

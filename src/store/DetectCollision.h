@@ -139,7 +139,8 @@ class DetectCollision : public Component {
     void OpenBox();
     void PlaceBoxItem();
     void ThrowBox();
-    void DiscardBox() {}  // the tutorial's next step after the first binning comes with the tutorial
+    // A second after the first binning: the price task's message and view.
+    void DiscardBox();
     void SetBoxPlaceBtn(bool en);
     void ProductPlace(const Ref<Placement>& place) { NotifyPlace = place; }
     void PikItem();

@@ -5,6 +5,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/tween/TweenEngine.h"
 #include "store/DetectCollision.h"
+#include "tutorial/Tutorial.h"
 
 namespace cardgame {
 
@@ -56,7 +57,7 @@ void OrderDesk::OrderItems() {
         return;
     if (readSetting(runtime(), keys::setOrder) == 0) {
         writeSetting(runtime(), keys::setOrder, 1);
-        // The tutorial's order step is called here once the store has a tutorial.
+        if (const Ref<Tutorial> tutorial = Tutorial::instance(runtime())) tutorial->OrderItems();
     }
     away_ = false;
     if (orderBtn) orderBtn->setActive(false);

@@ -11,6 +11,7 @@
 #include "platform/device/Reachability.h"
 #include "store/DetectCollision.h"
 #include "store/Placement.h"
+#include "tutorial/Tutorial.h"
 
 namespace cardgame {
 
@@ -73,7 +74,10 @@ void DetectCollision::UpdateValue() {
     ProductData* p = productRecord(setPriceId);
     if (!p) return;
     if (readSetting(runtime(), keys::setprice) == 0) {
-        // The tutorial's price step is called here once the store has a tutorial.
+        if (const Ref<Tutorial> tutorial = Tutorial::instance(runtime())) {
+            tutorial->SetPrice();
+            tutorial->DisableTutorial();
+        }
         writeSetting(runtime(), keys::setprice, 1);
     }
     write(ProductTitle, p->ProductName);
@@ -120,7 +124,11 @@ void DetectCollision::NextTaskOnPriceSet() {
 }
 
 void DetectCollision::ToggleShop() {
-    // The tutorial's hint to open the shop is shown here once the store has a tutorial.
+    // Only until the sign has been used once; afterwards a price set never moves the player.
+    const Ref<Tutorial> tutorial = Tutorial::instance(runtime());
+    if (!tutorial || readSetting(runtime(), keys::setShop) != 0) return;
+    tutorial->ShowTutorial("Toggle the Shop Open!");
+    tutorial->LookTowardsNext(tutorial->LookShopStatus);
 }
 
 void DetectCollision::ClosePricePanel() {

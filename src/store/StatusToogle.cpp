@@ -5,6 +5,7 @@
 #include "platform/scene/Singleton.h"
 #include "platform/tween/TweenEngine.h"
 #include "store/DoorToogle.h"
+#include "tutorial/Tutorial.h"
 
 namespace cardgame {
 
@@ -45,7 +46,11 @@ void StatusToogle::ToogleObject() {
     if (const Ref<GameManager> gm = GameManager::instance(runtime())) gm->play(gm->ShopOpenFx);
     if (readSetting(runtime(), keys::setShop) == 0) {
         writeSetting(runtime(), keys::setShop, 1);
-        // The tutorial's shop-open step is called here once the store has a tutorial.
+        if (const Ref<Tutorial> tutorial = Tutorial::instance(runtime())) {
+            tutorial->ShopOpen();
+            tutorial->ShowTutorial("Go To Checkout and wait for Customers!");
+            tutorial->LookTowardsNext(tutorial->LookCheckOut);
+        }
     }
     if (Toogle) {
         turnTo(StartRotation, false, true);

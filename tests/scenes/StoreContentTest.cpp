@@ -51,6 +51,8 @@ TEST(StoreContent, TheShippedFileLoads) {
     EXPECT_GE(content.cards.pictures.size(), 24u);
     EXPECT_EQ(content.cards.perPack, 5);
     EXPECT_EQ(content.cards.columns * content.cards.rows * 3, 24);
+    EXPECT_EQ(content.tutorial.arrows[2], Vec3(2.2f, 1.15f, 6.3f));
+    EXPECT_EQ(content.tutorial.message["TutorialPanel"].anchor, Vec2(0.5f, 1));
 }
 
 // No two of the shipped cards share both their element's colours and their emblem.
@@ -252,6 +254,14 @@ TEST(StoreContent, EachBrokenCopyIsRefusedWithItsPlace) {
          "store.json: daySummary.panel.widgets.BestHourTxt: is missing"},
         {[](Json& s, Json&) { s[Pointer("/daySummary/panel/widgets/Chart/size")] = Json::array({200, 130}); },
          "store.json: daySummary.barGap: leaves the chart's bars less than a unit wide"},
+        // The tutorial has an arrow point for each of its seven steps, and its viewpoints stand in the shop.
+        {[](Json& s, Json&) { s[Pointer("/tutorial/arrows")].erase(6); },
+         "store.json: tutorial.arrows: must hold 7 items, found 6"},
+        {[](Json& s, Json&) { s[Pointer("/tutorial/viewpoints/LookCheckOut/at")] = Json::array({3, 9}); },
+         "store.json: tutorial.viewpoints.LookCheckOut.at: must lie in the shop: x from -10 to 10 and z from -7 "
+         "to 7"},
+        {[](Json& s, Json&) { s[Pointer("/tutorial/lookPanel/widgets")].erase("Button"); },
+         "store.json: tutorial.lookPanel.widgets.Button: is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

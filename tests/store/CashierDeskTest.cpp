@@ -359,7 +359,7 @@ TEST(CashierDesk, OneLeaveButtonHiddenFromTheFirstScanUntilTheResetAndTheViewKee
     c.stepIn();
     EXPECT_TRUE(d.leaveBtn->activeSelf());
     EXPECT_TRUE(d.StartCheckOut);
-    EXPECT_FALSE(c.at("Canvas/HUD/TouchControlls").activeSelf());
+    EXPECT_FALSE(c.at("Canvas/TouchControlls").activeSelf());
     c.sale(8);
     EXPECT_FALSE(d.leaveBtn->activeSelf());
     d.PaymentMethod(false);
@@ -374,7 +374,7 @@ TEST(CashierDesk, OneLeaveButtonHiddenFromTheFirstScanUntilTheResetAndTheViewKee
     c.world.run(d.t + 0.2);
     EXPECT_FLOAT_EQ(c.player().transform().position().y, height);
     EXPECT_TRUE(c.detect().isdetect);
-    EXPECT_TRUE(c.at("Canvas/HUD/TouchControlls").activeSelf());
+    EXPECT_TRUE(c.at("Canvas/TouchControlls").activeSelf());
 }
 
 }  // namespace

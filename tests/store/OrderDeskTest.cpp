@@ -11,7 +11,7 @@ struct Desk {
     StoreWorld& w;
     OrderDesk& desk() { return *w.at("Furniture/OrderDesk").getComponent<OrderDesk>(); }
     GameObject& player() { return w.at("Player"); }
-    GameObject& controls() { return w.at("Canvas/HUD/TouchControlls"); }
+    GameObject& controls() { return w.at("Canvas/TouchControlls"); }
     GameObject& screen() { return w.at("Canvas/ShopPanel"); }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Prefs.h"
 #include "platform/scene/Camera.h"
 #include "scenes/SceneCatalog.h"
 #include "store/DetectCollision.h"
@@ -14,14 +15,17 @@
 
 namespace cardgame::testing {
 
-// The store scene as the shipped content builds it, with the player's eye put where a test wants it.
-// Shelves and slots are numbered as their objects are named, from 1.
+// The store scene as the shipped content builds it, with the player's eye put where a test wants it,
+// for a returning player whose tutorial is over. Shelves and slots are numbered as their objects are
+// named, from 1.
 class StoreWorld {
   public:
     World world;
 
     explicit StoreWorld(RuntimeOptions options = {}) : world(options) {
         registerScenes(world.runtime());
+        writeSetting(world.runtime(), keys::FirstOpen, 1);
+        writeSetting(world.runtime(), keys::Tutorial, 1);
         world->loadSceneNow(2);
         world.frames(2);
     }

@@ -47,7 +47,8 @@ void checkFloorPlan(const ContentNode& storeFile, const StoreContent& c) {
 StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& scenesFile) {
     storeFile.allow({"cues", "highlight", "catalogue", "room", "shelves", "furniture", "customers", "deliveries",
                      "ordering", "player", "hud", "adverts", "interaction", "nameBoard", "cards",
-                     "clock", "sign", "doors", "pricePanel", "daySummary", "battle", "characters", "checkout"});
+                     "clock", "sign", "doors", "pricePanel", "daySummary", "battle", "characters", "checkout",
+                     "tutorial"});
     StoreContent content;
     content.links = readSceneLinks(scenesFile);
     const ContentNode cues = storeFile.object("cues");
@@ -80,6 +81,14 @@ StoreContent readStoreContent(const ContentNode& storeFile, const ContentNode& s
     content.characters = readCharactersContent(storeFile.object("characters"));
     content.checkout = readCheckoutContent(storeFile.object("checkout"));
     checkInside(storeFile["checkout"]["checkPoint"]["at"], content.checkout.checkPointAt, content.room);
+    content.tutorial = readTutorialContent(storeFile.object("tutorial"));
+    const ContentNode views = storeFile["tutorial"]["viewpoints"];
+    for (const auto& [key, view] : {std::pair{"LookDustbin", content.tutorial.dustbin},
+                                    {"LookSetPrice", content.tutorial.setPrice},
+                                    {"LookShopStatus", content.tutorial.shopStatus},
+                                    {"LookCheckOut", content.tutorial.checkOut},
+                                    {"LookDoor", content.tutorial.door}})
+        checkInside(views[key]["at"], view.at, content.room);
     return content;
 }
 

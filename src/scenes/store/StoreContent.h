@@ -17,6 +17,7 @@
 #include "scenes/store/Hud.h"
 #include "scenes/store/Interaction.h"
 #include "scenes/store/NameBoard.h"
+#include "scenes/store/Tutorial.h"
 #include "scenes/store/Ordering.h"
 #include "scenes/store/Player.h"
 #include "scenes/store/PricePanel.h"
@@ -54,6 +55,7 @@ struct StoreContent {
     CardsContent cards;
     CharactersContent characters;
     CheckoutContent checkout;
+    TutorialContent tutorial;
 };
 
 inline constexpr const char* kStoreFile = "store.json";

@@ -210,7 +210,7 @@ TEST(PlayRecorder, ACardSortLevelWonByTapsReplaysToTheSameState) {
 }
 
 TEST(PlayRecorder, AStoreOrderMadeByWalkingLookingAndPressingReplaysToTheSameState) {
-    recordAndReplay(2, {{"Cash", 100}}, [](ScriptedPlayer& p, Runtime& r) {
+    recordAndReplay(2, {{"Cash", 100}, {"FirstOpen", 1}, {"Tutorial", 1}}, [](ScriptedPlayer& p, Runtime& r) {
         p.seconds(0.5);
         GameObject& body = p.find("Player");
         const Vec3 stand(7.5f, 0, -4.2f);

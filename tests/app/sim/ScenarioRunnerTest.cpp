@@ -319,23 +319,27 @@ TEST(ScenarioRunner, InTheStoreWhatCoversTheHudTakesThePress) {
     std::ostringstream out;
     ScenarioRunner runner({{}, data.path()}, out);
     const int exit = runner.runAll(
-        {{"panel.sim", "ads fill off\nscene 2\nrun 1\npress SettingsButton\npress EndDayButton\n"},
+        {{"panel.sim",
+          "ads fill off\nsetting FirstOpen 1\nscene 2\nrun 1\npress SettingsButton\npress EndDayButton\n"},
          {"day.sim", "expect setting Day = 1\n"},
-         {"advert.sim", "reachable on\nprobe 200\nscene 2\nrun 9\npress FreeCashButton\nrun 1\nkey W 1\n"},
+         {"advert.sim",
+          "reachable on\nprobe 200\nsetting FirstOpen 1\nscene 2\nrun 9\npress FreeCashButton\nrun 1\n"
+          "key W 1\n"},
          {"advert press.sim",
-          "reachable on\nprobe 200\nscene 2\nrun 9\npress FreeCashButton\nrun 1\npress EndDayButton\n"}});
+          "reachable on\nprobe 200\nsetting FirstOpen 1\nscene 2\nrun 9\npress FreeCashButton\nrun 1\n"
+          "press EndDayButton\n"}});
     EXPECT_EQ(exit, 1);
     const std::string o = out.str();
-    EXPECT_NE(o.find("panel.sim:5: SettingPanel (Canvas/SettingPanel) covers Canvas/HUD/EndDayButton\n"),
+    EXPECT_NE(o.find("panel.sim:6: SettingPanel (Canvas/SettingPanel) covers Canvas/HUD/EndDayButton\n"),
               std::string::npos)
         << o;
     EXPECT_NE(o.find("PASS day.sim\n"), std::string::npos) << o;
-    EXPECT_NE(o.find("advert.sim:7: keys reach nobody now: FullScreenAd (Adverts/FullScreenAd) covers the "
+    EXPECT_NE(o.find("advert.sim:8: keys reach nobody now: FullScreenAd (Adverts/FullScreenAd) covers the "
                      "screen; it is a full-screen advert (Rewarded) whose countdown ends in 14 s\n"),
               std::string::npos)
         << o;
     EXPECT_NE(
-        o.find("advert press.sim:7: FullScreenAd (Adverts/FullScreenAd) covers Canvas/HUD/EndDayButton; "
+        o.find("advert press.sim:8: FullScreenAd (Adverts/FullScreenAd) covers Canvas/HUD/EndDayButton; "
                "it is a full-screen advert (Rewarded) whose countdown ends in 14 s\n"),
         std::string::npos)
         << o;

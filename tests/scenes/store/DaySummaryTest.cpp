@@ -20,6 +20,8 @@ class DaySummary : public ::testing::Test {
   protected:
     void SetUp() override {
         registerScenes(world.runtime());
+        writeSetting(world.runtime(), keys::FirstOpen, 1);
+        writeSetting(world.runtime(), keys::Tutorial, 1);
         writeSetting(world.runtime(), keys::EarnedCash, 150);
         world->loadSceneNow(2);
         world.frames(2);

@@ -6,6 +6,7 @@
 
 #include "ads/Ads_Manager.h"
 #include "core/GameManager.h"
+#include "core/Prefs.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Screen.h"
@@ -61,6 +62,9 @@ class StoreHud : public ::testing::TestWithParam<bool> {
         world->service<Screen>().setSize(static_cast<int>(screen.max.x), static_cast<int>(screen.max.y));
         world->service<ScreenOrientation>().set(portrait ? Orientation::Portrait
                                                          : Orientation::LandscapeLeft);
+        // A returning player's store: no intro covers the HUD.
+        writeSetting(world.runtime(), keys::FirstOpen, 1);
+        writeSetting(world.runtime(), keys::Tutorial, 1);
         world->loadSceneNow(2);
         world.run(3);  // the advert network has started and made the banner
         const Ref<Ads_Manager> ads = Ads_Manager::find(world.runtime());
