@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include "SettingsFiles.h"
 
@@ -138,7 +139,13 @@ TEST_F(SnapshotDatabaseTest, AKilledWriterLeavesTheLastWholeDocument) {
         ::close(fds[0]);
         SnapshotDatabase db(file, identity());
         for (int n = 1;; ++n) {
-            if (!db.write(document(n))) ::_exit(1);
+            // The checkpoint worker holds the file's lock now and then; a refused write is tried again,
+            // as the game does at its next save.
+            int tries = 0;
+            while (!db.write(document(n))) {
+                if (++tries > 2000) ::_exit(1);
+                ::usleep(1000);
+            }
             if (::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(1);
         }
     }
