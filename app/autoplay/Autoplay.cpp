@@ -52,7 +52,7 @@ void Autoplay::asReturningPlayer(Runtime& runtime) {
 }
 
 int Autoplay::runHeadless(Runtime& runtime, AutoplayOptions options, std::ostream& out) {
-    asReturningPlayer(runtime);
+    if (!options.fresh) asReturningPlayer(runtime);
     runtime.loadSceneNow(kStoreScene);
     Autoplay bot(runtime, options);
     std::vector<double> work;

@@ -14,6 +14,8 @@ struct AutoplayOptions {
     // `seconds` of game time, whichever comes first.
     std::optional<int> customers;
     std::optional<double> seconds;
+    // A first visit: the bot goes through the guide's intro panels and its tasks, in their order.
+    bool fresh = false;
 };
 
 class StoreDay;

@@ -7,6 +7,8 @@
 
 #include "autoplay/DayState.h"
 #include "autoplay/StateHash.h"
+#include "core/Prefs.h"
+#include "core/SettingKeys.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/RecorderAudioBackend.h"
 #include "platform/input/Input.h"
@@ -94,6 +96,7 @@ long StoreDay::displayedCash() const {
 
 void StoreDay::beforeFrame() {
     if (finished_) return;
+    if (options_.fresh && !introDone_ && !playIntro()) return;
     if (!started_) {
         // The store's first frames settle its screen before anything is read from it.
         if (!screen_.shown("CashTxt") || runtime_.clock().time() < 1.0) return;
@@ -124,6 +127,22 @@ void StoreDay::beforeFrame() {
     } catch (const std::exception& e) {
         fail(tasks_.current() + ": " + e.what());
     }
+}
+
+// A first visit opens on the guide's panels: each is read and its button pressed, until the store's
+// own screen shows.
+bool StoreDay::playIntro() {
+    static constexpr const char* kIntro[] = {"startPanelButton", "instructionpanelButton", "lookPanelButton",
+                                             "movePanelButton"};
+    Input& input = runtime_.service<Input>();
+    if (!input.idle() || runtime_.clock().time() < 1.0) return false;
+    for (const char* button : kIntro)
+        if (GameObject* shown = screen_.find(button)) {
+            if (const auto point = screen_.centreOf(*shown)) input.tap(*point);
+            return false;
+        }
+    introDone_ = screen_.shown("CashTxt");
+    return introDone_;
 }
 
 void StoreDay::plan() {
@@ -410,6 +429,13 @@ TaskList::Task StoreDay::serve() {
             return true;
         }
         if (cashier_.saleGoingOn()) return false;  // the customer is still laying down or paying
+        // On a first visit the guide's last task follows the first sale: new stock from the desk.
+        if (options_.fresh && orders_ == 0 && checks_.bills() > 0) {
+            cashier_.planStepOut();
+            planOrder();
+            tasks_.next("the day", skills_.act([this] { planDay(); }));
+            return true;
+        }
         const double open = runtime_.clock().time() - startedAt_;
         const bool enough = options_.customers && checks_.customersSeen() >= *options_.customers;
         if (!closing_ && (enough || (options_.seconds && open >= *options_.seconds))) {
@@ -472,6 +498,10 @@ void StoreDay::planDayEnd() {
     tasks_.next("the summary", skills_.wait(0.5));
     tasks_.next("read the summary", [this] {
         checkSummary();
+        // A first visit's day must have taken the guide to its end on the way.
+        if (options_.fresh && readSetting(runtime_, keys::Tutorial) != 1)
+            fail("the guide did not finish: it stands at step " +
+                 std::to_string(readSetting(runtime_, keys::TutorialStatus)));
         return true;
     });
     tasks_.next("next day", skills_.press("CloseButton"));

@@ -45,6 +45,7 @@ class StoreDay {
     void planDay();
     void fail(const std::string& why);
     void checkSummary();
+    bool playIntro();
     long displayedCash() const;
     bool dayOver() const;
     int stockOnShelves() const;
@@ -63,6 +64,7 @@ class StoreDay {
     double startedAt_ = 0;
     int orders_ = 0;
     bool closing_ = false;
+    bool introDone_ = false;
     std::set<int> stocked_;  // products the day's boxes held
     double nextLook_ = 0;
 };

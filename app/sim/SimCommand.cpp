@@ -55,7 +55,7 @@ int autoplay(const SimOptions& options, std::ostream& out, const SceneRegistrati
     runtimeOptions.echoLog = options.verbose;
     Runtime runtime(runtimeOptions);
     registerScenes(runtime);
-    return autoplay::Autoplay::runHeadless(runtime, {options.customers, options.seconds}, out);
+    return autoplay::Autoplay::runHeadless(runtime, {options.customers, options.seconds, options.fresh}, out);
 }
 
 }  // namespace
@@ -113,6 +113,8 @@ void addSimCommand(CLI::App& app) {
     sim->add_option("--seconds", options->seconds, "with --autoplay: end the day after this long open")
         ->check(CLI::PositiveNumber)
         ->excludes(customers);
+    sim->add_flag("--fresh", options->fresh,
+                  "with --autoplay: a new install, played through the guide's intro and tasks first");
     sim->add_flag("--verbose", options->verbose, "with --autoplay: also print the debug log on stderr");
     sim->footer(scriptGrammar());
     sim->callback([options] {

@@ -26,6 +26,7 @@ struct SimOptions {
     std::optional<uint64_t> seed;
     std::optional<int> customers;
     std::optional<double> seconds;
+    bool fresh = false;
     bool verbose = false;
 };
 

@@ -15,9 +15,10 @@ struct Day {
     std::string out, err;
 };
 
-Day playDay(uint64_t seed, int customers) {
+Day playDay(uint64_t seed, int customers, bool fresh = false) {
     SimOptions options;
     options.autoplay = true;
+    options.fresh = fresh;
     options.seed = seed;
     options.customers = customers;
     std::ostringstream out, err;
@@ -43,6 +44,14 @@ TEST(AutoplayDay, OneSeedPlaysOneDay) {
     EXPECT_TRUE(std::regex_match(lastLine(first.out), std::regex("[0-9a-f]{16}"))) << first.out;
     ASSERT_EQ(second.code, 0) << second.out << second.err;
     EXPECT_EQ(lastLine(first.out), lastLine(second.out));
+}
+
+// A new install: the day starts with the guide's intro panels and its seven tasks, and the guide is
+// finished by the time the day ends (the bot fails the day otherwise).
+TEST(AutoplayDay, AFreshInstallPlaysTheGuideThroughIntoTheDay) {
+    const Day day = playDay(3, 2, true);
+    ASSERT_EQ(day.code, 0) << day.out << day.err;
+    EXPECT_TRUE(std::regex_match(lastLine(day.out), std::regex("[0-9a-f]{16}"))) << day.out;
 }
 
 }  // namespace
