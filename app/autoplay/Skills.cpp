@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/FirstPersonLook.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/UiRaycaster.h"
 #include "platform/ui/Widget.h"
@@ -53,17 +54,7 @@ void Skills::turnTo(Vec3 point) {
     Transform& eye = camera->transform();
     const Vec3 to = point - eye.position();
     if (glm::length(to) < 1e-3f) return;
-    if (const Ref<GameObject> parent = eye.parent()) {
-        Transform& body = parent->transform();
-        Vec3 facing = body.forward();
-        facing.y = 0;
-        const Vec3 wanted(to.x, 0, to.z);
-        if (glm::length(facing) > 1e-5f && glm::length(wanted) > 1e-5f) {
-            const float turn = std::atan2(wanted.x, wanted.z) - std::atan2(facing.x, facing.z);
-            body.setRotation(glm::angleAxis(turn, math::kUp) * body.rotation());
-        }
-    }
-    eye.lookAt(point);
+    lookAsPlayer(eye, point);
 }
 
 GameObject* Skills::underCrosshair(float reach) const {

@@ -16,6 +16,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/FirstPersonLook.h"
 #include "platform/scene/Screen.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AdView.h"
@@ -395,19 +396,7 @@ void lookAt(Runtime& runtime, const Vec3& point) {
     Transform& eye = camera->transform();
     const Vec3 to = point - eye.position();
     if (glm::length(to) < 1e-4f) throw Failure("the main camera stands at that point and cannot look at it");
-    // A camera on a body is the first-person rig: the body turns about the vertical, so the player
-    // walks where they look, and the camera only pitches. A camera of its own turns whole.
-    if (const Ref<GameObject> parent = eye.parent()) {
-        Transform& body = parent->transform();
-        Vec3 facing = body.forward();
-        facing.y = 0;
-        const Vec3 wanted(to.x, 0, to.z);
-        if (glm::length(facing) > 1e-5f && glm::length(wanted) > 1e-5f) {
-            const float turn = std::atan2(wanted.x, wanted.z) - std::atan2(facing.x, facing.z);
-            body.setRotation(glm::angleAxis(turn, math::kUp) * body.rotation());
-        }
-    }
-    eye.lookAt(point);
+    lookAsPlayer(eye, point);
 }
 
 Vec3 centreOf(GameObject& object) {

@@ -1,8 +1,7 @@
 #include "scenes/StandAndLook.h"
 
-#include <cmath>
-
 #include "platform/scene/Camera.h"
+#include "platform/scene/FirstPersonLook.h"
 #include "platform/scene/Runtime.h"
 
 namespace cardgame {
@@ -14,9 +13,7 @@ void standAndLook(Runtime& runtime, const Vec3& feet, const Vec3& target) {
     const Ref<GameObject> body = eye.parent();
     if (!body) return;
     body->transform().setPosition(feet);
-    const Vec3 to = target - eye.position();
-    body->transform().setRotation(glm::angleAxis(std::atan2(to.x, to.z), math::kUp));
-    eye.lookAt(target);
+    lookAsPlayer(eye, target);
 }
 
 }  // namespace cardgame
