@@ -1,10 +1,18 @@
 // A headless frame of the busy store: the shipped store scene with its shelves stocked and the shop
 // open, N customers and N street walkers about, the aim ray, the clock, the three opening boxes kept
 // awake on the floor and the tweens of a busy moment. Everything a frame does but drawing.
+//
+// StoreFrameScaling runs the three stores side by side, a second of game time of each in turn, the
+// first few frames of a turn untimed (the others' frames have just filled the caches), so that the
+// machine's noise falls on all three alike. It reports what one more agent costs: the added frame time
+// per added agent (a customer or a walker; N of each) from 2 to 20 and from 20 to 100, and their
+// ratio. It times the thread's CPU time, which others' work on a shared machine does not stretch.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -107,6 +115,43 @@ BENCHMARK(StoreFrame)
     ->Arg(100)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", fastest);
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+void StoreFrameScaling(benchmark::State& state) {
+    constexpr std::array<int, 3> kPeople = {2, 20, 100};
+    std::array<std::unique_ptr<BusyStore>, 3> stores;
+    for (size_t i = 0; i < kPeople.size(); ++i) stores[i] = std::make_unique<BusyStore>(kPeople[i]);
+    constexpr int kFramesInTurn = 50;
+    constexpr int kLeadInFrames = 10;
+    std::array<double, 3> seconds{};
+    for (auto _ : state) {
+        for (size_t i = 0; i < kPeople.size(); ++i) {
+            state.PauseTiming();
+            for (int f = 0; f < kLeadInFrames; ++f) stores[i]->frame();
+            state.ResumeTiming();
+            const double begin = threadSeconds();
+            for (int f = 0; f < kFramesInTurn; ++f) stores[i]->frame();
+            seconds[i] += threadSeconds() - begin;
+        }
+    }
+    std::array<double, 3> frameUs{};
+    for (size_t i = 0; i < kPeople.size(); ++i) {
+        frameUs[i] = seconds[i] * 1e6 / static_cast<double>(state.iterations() * kFramesInTurn);
+        state.counters["frame" + std::to_string(kPeople[i]) + "_us"] = frameUs[i];
+    }
+    // Agents added: N customers and N walkers more.
+    const double low = (frameUs[1] - frameUs[0]) / (2.0 * (kPeople[1] - kPeople[0]));
+    const double high = (frameUs[2] - frameUs[1]) / (2.0 * (kPeople[2] - kPeople[1]));
+    state.counters["perAgent2to20_us"] = low;
+    state.counters["perAgent20to100_us"] = high;
+    state.counters["ratio"] = high / low;
+}
+BENCHMARK(StoreFrameScaling)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cardgame

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/GameManager.h"
 #include "platform/physics/Collision.h"
@@ -103,10 +105,35 @@ void NPC::start() {
     if (end && agent) agent->setDestination(end->transform().position());
 }
 
-// One walk of the scene for every point, as characters come and go all day.
+namespace {
+
+// The way's points as the last character found them. Characters come and go all day (a busy street
+// makes several a second) and the scene holds thousands of objects, so the walk is made again only
+// when a point found then is gone, inactive or renamed, or was not found.
+struct WayPoints {
+    explicit WayPoints(Runtime&) {}
+    std::vector<Ref<GameObject>> found;
+
+    bool stillGood(std::initializer_list<std::string_view> names) const {
+        if (found.size() != names.size()) return false;
+        auto point = found.begin();
+        for (const std::string_view name : names) {
+            const Ref<GameObject>& p = *point++;
+            if (!p || !p->activeInHierarchy() || p->name() != name) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+// One walk of the scene for every point, made again only when the points have changed.
 std::array<Ref<GameObject>, 2> NPC::findPoints() {
-    const std::vector<Ref<GameObject>> found =
-        runtime().findByNames({kEnter, kNext, kExitPos, kExit, kEndPos, kEndRPos, kAIPlay, kLB, kRB});
+    const std::initializer_list<std::string_view> names = {kEnter,   kNext,   kExitPos, kExit, kEndPos,
+                                                           kEndRPos, kAIPlay, kLB,      kRB};
+    WayPoints& points = runtime().service<WayPoints>();
+    if (!points.stillGood(names)) points.found = runtime().findByNames(names);
+    const std::vector<Ref<GameObject>>& found = points.found;
     EnterPoint = found[0];
     next = found[1];
     ExitPos = found[2];

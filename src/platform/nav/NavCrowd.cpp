@@ -17,23 +17,33 @@ namespace {
 // Largest agent radius the crowd's neighbour grid is tuned for; larger ones still work, less quickly.
 constexpr float kMaxAgentRadius = 1.0f;
 
+// How far a walker looks for others, in radii, and the sampling it steers by.
+constexpr float kRange = 12.0f;
+constexpr unsigned char kAvoidance = 0;
+// In a crush (the nearest others, as many as the crowd keeps, all within the crowded range) a walker's
+// neighbours are the same within the shorter range, found among far fewer others, and with everyone
+// close by a coarser steering looks no different; so a packed street or shop costs per walker about
+// what a quiet one does.
+constexpr float kCrowdedRange = 6.0f;
+constexpr unsigned char kCrowdedAvoidance = 1;
+
 // Only a walker on its way keeps its distance from the others (separation, avoidance, and the crowd's
 // pushing apart of overlapping agents, which works from each agent's own neighbours). On the last
 // stretch it heads straight for its end, else the people standing about it hold it off short of it
 // for good; standing, it keeps its place, so those walking past step round it rather than shove it.
-dtCrowdAgentParams toParams(const NavAgentSettings& s, bool keepsDistance) {
+dtCrowdAgentParams toParams(const NavAgentSettings& s, bool keepsDistance, bool crowded) {
     dtCrowdAgentParams p{};
     p.radius = s.radius;
     p.height = s.height;
     p.maxAcceleration = s.acceleration;
     p.maxSpeed = s.speed;
     // No neighbours at all: nothing to keep apart from, nothing to be pushed by.
-    p.collisionQueryRange = keepsDistance ? s.radius * 12.0f : 0.0f;
+    p.collisionQueryRange = keepsDistance ? s.radius * (crowded ? kCrowdedRange : kRange) : 0.0f;
     p.pathOptimizationRange = s.radius * 30.0f;
     p.separationWeight = keepsDistance ? 2.0f : 0.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (keepsDistance) p.updateFlags |= DT_CROWD_SEPARATION | DT_CROWD_OBSTACLE_AVOIDANCE;
-    p.obstacleAvoidanceType = 0;
+    p.obstacleAvoidanceType = crowded ? kCrowdedAvoidance : kAvoidance;
     p.queryFilterType = 0;
     return p;
 }
@@ -59,7 +69,11 @@ NavCrowd::NavCrowd(NavMesh& mesh, int capacity) : mesh_(mesh), crowd_(dtAllocCro
     avoid.adaptiveDivs = 5;
     avoid.adaptiveRings = 3;
     avoid.adaptiveDepth = 2;
-    crowd_->setObstacleAvoidanceParams(0, &avoid);
+    crowd_->setObstacleAvoidanceParams(kAvoidance, &avoid);
+    dtObstacleAvoidanceParams crowded = avoid;
+    crowded.adaptiveRings = 2;
+    crowded.adaptiveDepth = 1;
+    crowd_->setObstacleAvoidanceParams(kCrowdedAvoidance, &crowded);
 }
 
 NavCrowd::~NavCrowd() = default;
@@ -76,7 +90,7 @@ bool NavCrowd::contains(int id) const {
 
 int NavCrowd::add(const Vec3& position, const NavAgentSettings& settings) {
     const Vec3 start = mesh_.snap(position).value_or(position);
-    const dtCrowdAgentParams params = toParams(settings, false);
+    const dtCrowdAgentParams params = toParams(settings, false, false);
     const int id = crowd_->addAgent(&start.x, &params);
     if (id < 0) return -1;
     slots_[id] = Slot{};
@@ -96,8 +110,7 @@ void NavCrowd::remove(int id) {
 void NavCrowd::setSettings(int id, const NavAgentSettings& settings) {
     Slot& s = slot(id);
     s.settings = settings;
-    const dtCrowdAgentParams params = toParams(settings, s.steering == Steering::Walking);
-    crowd_->updateAgentParameters(id, &params);
+    applyParams(id);
 }
 
 Vec3 NavCrowd::setDestination(int id, const Vec3& destination) {
@@ -173,8 +186,26 @@ void NavCrowd::setSteering(int id, Steering steering) {
     Slot& s = slots_[id];
     if (s.steering == steering) return;
     s.steering = steering;
-    const dtCrowdAgentParams params = toParams(s.settings, steering == Steering::Walking);
+    s.crowded = false;
+    applyParams(id);
+}
+
+void NavCrowd::applyParams(int id) {
+    const Slot& s = slots_[id];
+    const dtCrowdAgentParams params = toParams(s.settings, s.steering == Steering::Walking, s.crowded);
     crowd_->updateAgentParameters(id, &params);
+}
+
+// From the neighbours the last update found (nearest first, squared distances).
+void NavCrowd::updateCrowding(int id) {
+    Slot& s = slots_[id];
+    const dtCrowdAgent* ag = crowd_->getAgent(id);
+    const float reach = s.settings.radius * kCrowdedRange;
+    const bool crowded =
+        ag->nneis == DT_CROWDAGENT_MAX_NEIGHBOURS && ag->neis[ag->nneis - 1].dist <= reach * reach;
+    if (crowded == s.crowded) return;
+    s.crowded = crowded;
+    applyParams(id);
 }
 
 void NavCrowd::standStill(int id) {
@@ -251,6 +282,8 @@ void NavCrowd::replanBrokenPaths() {
 
 void NavCrowd::update(float dt) {
     if (dt <= 0) return;
+    for (int id = 0; id < capacity(); ++id)
+        if (slots_[id].used && slots_[id].steering == Steering::Walking) updateCrowding(id);
     crowd_->update(dt, nullptr);
     for (int id = 0; id < capacity(); ++id) {
         const Slot& s = slots_[id];

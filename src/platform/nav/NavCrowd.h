@@ -30,6 +30,10 @@ struct NavAgentSettings {
 // an agent walks straight there regardless of the others, so people standing next to its end (the
 // next place of a line) or on it (a point everyone passes) cannot hold it off.
 //
+// In a crush (as many others as a walker keeps apart from, all within a couple of metres) a walker
+// looks for them nearer by and steers by fewer trial velocities, so a packed street costs per walker
+// about what a quiet one does.
+//
 // Arrival: once an agent comes within its arrival distance of the end of its path (its destination, or
 // the reachable point nearest to it when the destination cannot be reached), it is put exactly there,
 // stops, and its remaining distance is exactly 0 until it is given a new destination.
@@ -100,6 +104,7 @@ class NavCrowd {
         Vec3 destination{0};  // the mesh point nearest to it when the way was last found
         float remaining = 0;
         Steering steering = Steering::Standing;
+        bool crowded = false;  // walking in a crush: steered more coarsely
     };
 
     struct CrowdDeleter {
@@ -110,6 +115,8 @@ class NavCrowd {
     uint64_t polygonAt(const Vec3& point) const;
     void requestMove(int id);
     void setSteering(int id, Steering steering);
+    void applyParams(int id);
+    void updateCrowding(int id);
     void standStill(int id);
     void placeAt(int id, const Vec3& point);
     void updateProgress(int id);

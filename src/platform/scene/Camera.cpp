@@ -1,6 +1,8 @@
 #include "platform/scene/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,11 +20,48 @@ void Camera::describe(TypeBuilder<Camera>& t) {
     t.field("orthographicSize", &Camera::orthographicSize);
 }
 
-Ref<Camera> Camera::main(Runtime& runtime) {
-    for (const auto& object : runtime.findAllWithTag(kMainTag))
+namespace {
+
+// The run's enabled cameras, so that finding the main one (many times a frame: the aim, the desk,
+// taps) looks at a handful of cameras rather than walking a scene of thousands of objects.
+struct EnabledCameras {
+    explicit EnabledCameras(Runtime&) {}
+    std::vector<Ref<Camera>> cameras;
+};
+
+// The enabled camera on the first active tagged object, by a walk of the scene.
+Ref<Camera> firstInSceneOrder(Runtime& runtime) {
+    for (const auto& object : runtime.findAllWithTag(Camera::kMainTag))
         for (const auto& camera : object->getComponents<Camera>())
             if (camera->isActiveAndEnabled()) return camera;
     return {};
+}
+
+}  // namespace
+
+// One candidate among the enabled cameras is the answer. With none or several, or while components
+// are being made that have not been told they are enabled (a scene being built), the walk decides.
+Ref<Camera> Camera::main(Runtime& runtime) {
+    EnabledCameras* enabled = runtime.findService<EnabledCameras>();
+    if (!enabled || runtime.creationPending()) return firstInSceneOrder(runtime);
+    Ref<Camera> found;
+    for (const Ref<Camera>& camera : enabled->cameras) {
+        if (!camera || !camera->isActiveAndEnabled() || camera->gameObject().tag() != kMainTag) continue;
+        if (found) return firstInSceneOrder(runtime);
+        found = camera;
+    }
+    return found ? found : firstInSceneOrder(runtime);
+}
+
+void Camera::onEnable() {
+    std::vector<Ref<Camera>>& cameras = runtime().service<EnabledCameras>().cameras;
+    std::erase_if(cameras, [](const Ref<Camera>& c) { return !c; });
+    cameras.emplace_back(this);
+}
+
+void Camera::onDisable() {
+    if (EnabledCameras* enabled = runtime().findService<EnabledCameras>())
+        std::erase_if(enabled->cameras, [this](const Ref<Camera>& c) { return !c || c.get() == this; });
 }
 
 float Camera::aspect() const {

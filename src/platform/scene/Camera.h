@@ -37,6 +37,9 @@ class Camera : public Component {
     // there is none. It is looked up on every call, so retagging objects switches it at once.
     static Ref<Camera> main(Runtime& runtime);
 
+    void onEnable() override;
+    void onDisable() override;
+
     float aspect() const;
     Vec2 screenSize() const;
 

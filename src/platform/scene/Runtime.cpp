@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/scene/Frame.h"
 
@@ -101,6 +102,7 @@ void Runtime::attach(GameObject& object, std::unique_ptr<Component> component, c
 
 void Runtime::closeBatch() {
     if (--batchDepth_ > 0) return;
+    const bool wasClosing = std::exchange(closingBatch_, true);
     // Creation calls may open batches of their own; those run inside this loop.
     ++batchDepth_;
     while (!batchPending_.empty()) {
@@ -118,6 +120,7 @@ void Runtime::closeBatch() {
         ++batchDepth_;
     }
     --batchDepth_;
+    closingBatch_ = wasClosing;
 }
 
 void Runtime::awaken(Component& c) {

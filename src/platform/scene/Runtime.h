@@ -115,6 +115,9 @@ class Runtime {
       private:
         Runtime& runtime_;
     };
+    // A creation batch is open or its components are getting their creation and activation calls:
+    // some components exist that have not been told yet.
+    bool creationPending() const { return batchDepth_ > 0 || closingBatch_; }
 
     // Scenes by build index. `loadScene` replaces the scene at the end of the current frame;
     // `loadSceneNow` at once, and only between frames (inside one it throws std::logic_error).
@@ -200,6 +203,7 @@ class Runtime {
     std::vector<Ref<Component>> pendingComponentDestroy_;
     int batchDepth_ = 0;
     std::vector<Ref<Component>> batchPending_;
+    bool closingBatch_ = false;
     bool tearingDown_ = false;
     double fixedAccumulator_ = 0;
     size_t updateHoles_ = 0;  // destroyed components still listed in updateOrder_

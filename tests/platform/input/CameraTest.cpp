@@ -87,6 +87,12 @@ TEST(Camera, MainIsTheEnabledCameraOnTheActiveTaggedObject) {
     EXPECT_EQ(Camera::main(world.runtime()), nullptr);
     battle.setEnabled(true);
     EXPECT_EQ(Camera::main(world.runtime()).get(), &battle);
+
+    // Two tagged and enabled: the first in scene order, whichever was enabled last.
+    store.gameObject().setActive(true);
+    EXPECT_EQ(Camera::main(world.runtime()).get(), &store);
+    world.runtime().destroyNow(Ref<GameObject>(store.gameObject()));
+    EXPECT_EQ(Camera::main(world.runtime()).get(), &battle);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Several walkers at once: arriving next to people who stand, standing while others pass, and a
-// checkout line whose guests all walk to one entrance point first.
+// Several walkers at once: arriving next to people who stand, standing while others pass, a
+// checkout line whose guests all walk to one entrance point first, and two packed crowds crossing.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,44 @@ TEST(NavCrowd, WhenTheFrontGuestLeavesEveryOtherMovesUpToTheNextPlace) {
     EXPECT_TRUE(line.run(10)) << line.report();
     for (const Line::Guest& g : line.guests)
         EXPECT_EQ(g.agent->transform().position(), Line::place(g.index)) << "guest " << g.index;
+}
+
+// Packed shoulder to shoulder, every walker has as many others about it as the crowd keeps apart
+// from, close by: the steering of a crush. Both crowds still get through each other, everyone to its
+// own place on the far side, and nobody walks through anybody on the way.
+TEST(NavCrowd, TwoPackedCrowdsWalkThroughEachOtherToTheirPlaces) {
+    Floor floor;
+    struct Trip {
+        Ref<NavAgent> agent;
+        Vec3 goal;
+    };
+    std::vector<Trip> trips;
+    for (int side : {-1, 1})
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 6; ++row) {
+                const Vec3 at(side * (3.6f + 0.7f * column), 0, -1.75f + 0.7f * row);
+                // Places on the far side with room to walk between them, staggered so that none
+                // stands on the straight way to another.
+                trips.push_back({floor.walker(at), Vec3(-side * (2.0f + 1.5f * column), 0,
+                                                        -4.8f + 0.6f * column + 1.8f * row)});
+            }
+    for (Trip& t : trips) t.agent->setDestination(t.goal);
+    float closest = 1e9f;
+    bool everyoneThere = false;
+    for (double t = 0; t < 30 && !everyoneThere; t += floor.world->options().frameDelta) {
+        floor.world.frames(1);
+        everyoneThere = true;
+        for (size_t i = 0; i < trips.size(); ++i) {
+            everyoneThere = everyoneThere && trips[i].agent->remainingDistance() == 0;
+            for (size_t j = i + 1; j < trips.size(); ++j)
+                closest = std::min(closest, across(trips[i].agent->transform().position(),
+                                                   trips[j].agent->transform().position()));
+        }
+    }
+    EXPECT_TRUE(everyoneThere);
+    for (const Trip& t : trips) EXPECT_EQ(t.agent->transform().position(), t.goal);
+    // Two radii apart is touching; a hand's breadth inside that is a shove, not a walk through.
+    EXPECT_GT(closest, 0.4f);
 }
 
 }  // namespace
