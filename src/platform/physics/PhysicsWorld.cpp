@@ -141,7 +141,10 @@ struct PhysicsWorld::Impl {
         const BodyDesc& b = bodies[j].desc;
         if (a.group != 0 && a.group == b.group) return false;
         if (a.trigger || b.trigger) return true;
-        return a.type != BodyType::Static || b.type != BodyType::Static;
+        // Solids that are not dynamic meet only the other kind (a walker and a wall), never their own:
+        // neither pushes the other, and a street of walkers would otherwise make pairs by the hundred,
+        // each looked at again every step.
+        return a.type == BodyType::Dynamic || b.type == BodyType::Dynamic || a.type != b.type;
     }
 
     // Whether a query with this filter looks at the body behind the proxy. The body's layer is its
@@ -252,7 +255,7 @@ struct PhysicsWorld::Impl {
             const BodyDesc& da = bodies[ia].desc;
             const BodyDesc& db = bodies[ib].desc;
             const bool trigger = da.trigger || db.trigger;
-            if (!trigger && da.type == BodyType::Static && db.type == BodyType::Static) continue;
+            if (!trigger && da.type != BodyType::Dynamic && da.type == db.type) continue;
             int deepest = -1;
             for (int k = 0; k < m->getNumContacts(); ++k)
                 if (deepest < 0 ||

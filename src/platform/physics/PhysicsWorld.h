@@ -86,10 +86,12 @@ struct BodyHit {
 // The rigid-body world of one run, on Bullet: gravity of 9.81 m/s^2 down Y, one step of exactly
 // 0.02 s per call with no interpolation, resting bodies put to sleep.
 //
-// After each step the pairs that touch (a trigger and anything; two solids unless both are static)
-// are compared with the previous step's, and the differences are kept as contact events (keys of the
-// two bodies in `a` and `b`) until taken. A kinematic body's touches count as collisions, so a
-// character moved by navigation still bumps into the walls that remove it.
+// After each step the pairs that touch (a trigger and anything; two solids unless both are static or
+// both kinematic) are compared with the previous step's, and the differences are kept as contact
+// events (keys of the two bodies in `a` and `b`) until taken. A kinematic body's touches of static and
+// dynamic ones count as collisions, so a character moved by navigation still bumps into the walls that
+// remove it; two kinematic bodies pass through each other unseen, as the people of a crowd do, whose
+// spacing is the navigation's business.
 //
 // Made with a Runtime (runtime.service<PhysicsWorld>()), it is also the world of the scene's
 // colliders and rigid bodies and steps them in every fixed step of the frame; see PhysicsSceneSync.

@@ -101,5 +101,21 @@ TEST(RigidBody, KinematicBodyWalkingIntoAWallCollidesWithIt) {
               (std::vector<std::string>{"34 LeftBoundry hit Walker", "34 Walker hit LeftBoundry"}));
 }
 
+TEST(RigidBody, KinematicBodiesPassThroughEachOtherUnseenAndStillHitTheWall) {
+    PhysicsScene scene;
+    GameObject& wall = scene.box("LeftBoundry", {2, 1, 0}, {0.2f, 2, 4});
+    wall.addComponent<ContactLog>(scene.log);
+    GameObject& standing = scene.box("Standing", {1, 1, 0}, Vec3(0.5f));
+    standing.addComponent<RigidBody>().isKinematic = true;
+    standing.addComponent<ContactLog>(scene.log);
+    GameObject& walker = scene.box("Walker", {0.02f, 1, 0}, Vec3(0.5f));
+    walker.addComponent<RigidBody>().isKinematic = true;
+    walker.addComponent<Stroller>();
+    walker.addComponent<ContactLog>(scene.log);
+    scene.world.frames(60);
+    EXPECT_EQ(*scene.log,
+              (std::vector<std::string>{"34 LeftBoundry hit Walker", "34 Walker hit LeftBoundry"}));
+}
+
 }  // namespace
 }  // namespace cardgame::testing
