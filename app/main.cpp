@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -11,6 +12,8 @@
 #include "PlayCommand.h"
 
 int main(int argc, char** argv) {
+    // Where the launch counts from: the first frame's time is printed by `play --print-fps`.
+    const auto launchedAt = std::chrono::steady_clock::now();
     CLI::App app{"cardgame: Card Market and Card Sort"};
     app.set_version_flag("--version", "cardgame 0.1.0");
     app.require_subcommand(0, 1);
@@ -25,7 +28,7 @@ int main(int argc, char** argv) {
     try {
         if (levels.selected()) return levels.run();
         if (events.selected()) return events.run();
-        if (play.selected() || app.get_subcommands().empty()) return play.run();
+        if (play.selected() || app.get_subcommands().empty()) return play.run(launchedAt);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cardgame: %s\n", e.what());
         return 1;
