@@ -193,7 +193,12 @@ int Session::run() {
         savingNotice_.check();
         if (auto* links = runtime_.findService<LinkOpener>()) links->poll();
 
-        if (sceneLoads_.newScene()) renderer_.textures().paintAhead(meshTextures(runtime_));
+        if (sceneLoads_.newScene()) {
+            renderer_.textures().paintAhead(meshTextures(runtime_));
+            // The painters' canvases were freed into their own threads' allocator arenas, which
+            // would hold them until the trim a second on: they go back now.
+            ::malloc_trim(0);
+        }
         drawFrame();
         ++rendered;
         memoryReturn_.frameRendered();

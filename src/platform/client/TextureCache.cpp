@@ -1,6 +1,8 @@
 #include "platform/client/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <future>
 #include <set>
 #include <thread>
@@ -23,16 +25,28 @@ void TextureCache::paintAhead(const std::vector<std::string>& names) {
     std::set<std::string_view> seen;
     for (const std::string& name : names)
         if (!textures_.contains(name) && seen.insert(name).second) missing.push_back(name);
-    // A batch's pictures wait in memory until they are on the GPU: a batch is a picture a core, at most
-    // eight.
-    const size_t batch = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-    for (size_t begin = 0; begin < missing.size(); begin += batch) {
-        std::vector<std::future<std::vector<Pixels>>> painted;
-        const size_t end = std::min(missing.size(), begin + batch);
-        for (size_t i = begin; i < end; ++i)
-            painted.push_back(std::async(std::launch::async, [name = missing[i]] { return paint(name); }));
-        for (size_t i = begin; i < end; ++i) upload(missing[i], painted[i - begin].get());
-    }
+    if (missing.empty()) return;
+    // A few painters take the next name each; the pictures go to the GPU in order as they are done,
+    // so only about one a painter waits in memory at a time. Each painter thread keeps some memory
+    // of its own (its stack, an allocator arena), so four: most of the speed for little of that.
+    std::vector<std::promise<std::vector<Pixels>>> painted(missing.size());
+    std::vector<std::future<std::vector<Pixels>>> results;
+    for (auto& p : painted) results.push_back(p.get_future());
+    std::atomic<size_t> next = 0;
+    auto painter = [&] {
+        for (size_t i; (i = next++) < missing.size();) {
+            try {
+                painted[i].set_value(paint(missing[i]));
+            } catch (...) {
+                painted[i].set_exception(std::current_exception());
+            }
+        }
+    };
+    const size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    const size_t count = std::min(missing.size(), cores);
+    std::vector<std::jthread> painters;
+    for (size_t k = 0; k < count; ++k) painters.emplace_back(painter);
+    for (size_t i = 0; i < missing.size(); ++i) upload(missing[i], results[i].get());
 }
 
 std::vector<Pixels> TextureCache::paint(std::string_view name) {
