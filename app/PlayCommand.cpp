@@ -103,7 +103,8 @@ PlayCommand::PlayCommand(CLI::App& app) {
                        "the store day plays itself through the player's controls, to watch; its report and "
                        "hash are printed at its end");
     command_->add_flag("--print-fps", printFps_,
-                       "print the frame-time median, 95th and 99th percentile at exit");
+                       "print at exit the frame-time median, 95th and 99th percentile, the time from launch "
+                       "to the first frame and the resident memory");
     command_->add_flag("--verbose", verbose_, "also print the debug log on stderr");
     auto* screenshot =
         command_
@@ -138,13 +139,13 @@ PlayCommand::PlayCommand(CLI::App& app) {
         replay->excludes(command_->get_option(given));
 }
 
-int PlayCommand::run() const {
+int PlayCommand::run(std::chrono::steady_clock::time_point launchedAt) const {
     if (freshStore_) {
         std::string problem;
         if (!StoreMemory::forget(dataDir_, problem)) throw std::runtime_error("--fresh-store: " + problem);
     }
     if (headless_) return runHeadless();
-    return runWindow();
+    return runWindow(launchedAt);
 }
 
 namespace {
@@ -215,10 +216,11 @@ int PlayCommand::runHeadless() const {
     return 0;
 }
 
-int PlayCommand::runWindow() const {
+int PlayCommand::runWindow(std::chrono::steady_clock::time_point launchedAt) const {
 #if CARDGAME_WITH_CLIENT
-    if (!replay_.empty()) return runReplay();
+    if (!replay_.empty()) return runReplay(launchedAt);
     client::ClientOptions options;
+    options.launchedAt = launchedAt;
     if (!resolution_.empty()) parseResolution(resolution_, options.window.width, options.window.height);
     options.window.fullscreen = fullscreen_;
     options.window.exclusiveMode = fullscreen_ && !resolution_.empty();
@@ -271,6 +273,7 @@ int PlayCommand::runWindow() const {
     }
     return code;
 #else
+    (void)launchedAt;
     if (!screenshot_.empty() || !record_.empty() || !replay_.empty())
         throw std::invalid_argument(
             "--screenshot, --record and --replay need a window, and this build has none (CARDGAME_CLIENT is "
@@ -280,7 +283,7 @@ int PlayCommand::runWindow() const {
 #endif
 }
 
-int PlayCommand::runReplay() const {
+int PlayCommand::runReplay(std::chrono::steady_clock::time_point launchedAt) const {
 #if CARDGAME_WITH_CLIENT
     sim::Replay replay(replay_);
     // A replay writes the recording's settings: never over the player's own unless asked to.
@@ -299,6 +302,7 @@ int PlayCommand::runReplay() const {
     options.window.width = replay.screenWidth();
     options.window.height = replay.screenHeight();
     options.printFps = printFps_;
+    options.launchedAt = launchedAt;
     if (fps_ >= 0) options.fps = fps_;
     options.replay = [&replay, &runtime] { return replay.nextFrame(runtime); };
     try {
@@ -308,6 +312,7 @@ int PlayCommand::runReplay() const {
                                  "` replays it without a window)");
     }
 #else
+    (void)launchedAt;
     return 0;
 #endif
 }

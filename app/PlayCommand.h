@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -17,7 +18,8 @@ class PlayCommand {
     explicit PlayCommand(CLI::App& app);
 
     bool selected() const { return command_->parsed(); }
-    int run() const;
+    // `launchedAt`: when the process started, for the launch time --print-fps reports.
+    int run(std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now()) const;
 
     // What a window size WxH (e.g. 1280x720) is made of; throws std::invalid_argument saying what is
     // wrong with the text.
@@ -30,8 +32,8 @@ class PlayCommand {
 
   private:
     int runHeadless() const;
-    int runWindow() const;
-    int runReplay() const;
+    int runWindow(std::chrono::steady_clock::time_point launchedAt) const;
+    int runReplay(std::chrono::steady_clock::time_point launchedAt) const;
 
     CLI::App* command_ = nullptr;
     bool headless_ = false;

@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/AudioService.h"
 #include "platform/client/CameraView.h"
 #include "platform/client/FramePacer.h"
 #include "platform/client/FrameStats.h"
 #include "platform/client/ImGuiLayer.h"
+#include "platform/client/LaunchTimes.h"
+#include "platform/client/ResidentMemory.h"
 #include "platform/client/SceneRenderer.h"
 #include "platform/client/Screenshot.h"
 #include "platform/client/SdlAudioBackend.h"
@@ -22,6 +26,7 @@
 #include "platform/device/SavingNotice.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/input/Input.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 
@@ -53,6 +58,34 @@ class MemoryReturn {
     int framesLeft_ = 0;
 };
 
+// Counts the runtime's scene loads, for what the client does once after each.
+class SceneLoads {
+  public:
+    explicit SceneLoads(Runtime& runtime) : loads_(std::make_shared<int>(0)) {
+        runtime.sceneLoadedSignal().add([loads = loads_] { ++*loads; });
+    }
+    // Whether a scene has loaded since the last call.
+    bool newScene() {
+        if (*loads_ == seen_) return false;
+        seen_ = *loads_;
+        return true;
+    }
+
+  private:
+    std::shared_ptr<int> loads_;  // shared, since the signal outlives the client's session
+    int seen_ = 0;
+};
+
+// The textures the scene's meshes wear, which its first frame needs.
+std::vector<std::string> meshTextures(Runtime& runtime) {
+    std::vector<std::string> names;
+    for (GameObject* object : runtime.sceneObjects(false))
+        for (const auto& component : object->components())
+            if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()))
+                if (mesh->drawn() && !mesh->texture.empty()) names.push_back(mesh->texture);
+    return names;
+}
+
 class Session {
   public:
     Session(Runtime& runtime, const ClientOptions& options)
@@ -65,12 +98,15 @@ class Session {
           pacer_(pacerFor(options, window_)),
           savingNotice_(runtime),
           memoryReturn_(runtime),
+          sceneLoads_(runtime),
+          launch_(options.launchedAt),
           replaying_(static_cast<bool>(options.replay)) {
         renderer_.useFont(*imgui_.font(), imgui_.fontAtlas());
         updateViewport();
     }
 
     int run();
+    LaunchTimes& launch() { return launch_; }
 
   private:
     static WindowOptions windowOptions(const ClientOptions& options) {
@@ -114,6 +150,8 @@ class Session {
     FramePacer pacer_;
     SavingNotice savingNotice_;
     MemoryReturn memoryReturn_;
+    SceneLoads sceneLoads_;
+    LaunchTimes launch_;
     bool closed_ = false;
     bool focused_ = true;
     int aspectWidth_ = 16, aspectHeight_ = 9;
@@ -155,9 +193,20 @@ int Session::run() {
         savingNotice_.check();
         if (auto* links = runtime_.findService<LinkOpener>()) links->poll();
 
+        if (sceneLoads_.newScene()) {
+            renderer_.textures().paintAhead(meshTextures(runtime_));
+            // The painters' canvases were freed into their own threads' allocator arenas, which
+            // would hold them until the trim a second on: they go back now.
+            ::malloc_trim(0);
+        }
         drawFrame();
         ++rendered;
         memoryReturn_.frameRendered();
+        // A screenshot's frames are never swapped: the first is done once the GPU has finished it.
+        if (capture && !launch_.framePresented()) {
+            glFinish();
+            launch_.framePresented(LaunchTimes::Clock::now());
+        }
         if (capture && rendered >= options_.frames) {
             int width = 0, height = 0;
             window_.drawableSize(width, height);
@@ -168,6 +217,7 @@ int Session::run() {
             break;
         }
         window_.swap();
+        launch_.framePresented(LaunchTimes::Clock::now());
         const auto wait = pacer_.frameEnded(FramePacer::Clock::now());
         if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
     }
@@ -175,6 +225,8 @@ int Session::run() {
     if (options_.printFps) {
         std::printf("%s\n", frames_.summary("frame time").c_str());
         std::printf("%s\n", updates_.summary("game update").c_str());
+        std::printf("%s\n", launch_.summary().c_str());
+        std::printf("%s\n", ResidentMemory::ofThisProcess().summary().c_str());
     }
     // Before the graphics driver's exit handlers run (and a leak checker's, in debug builds).
     std::fflush(stdout);
@@ -290,7 +342,9 @@ int runClient(Runtime& runtime, const ClientOptions& options, const std::functio
         AudioService& audio;
         ~SpeakersOff() { audio.setBackend(nullptr); }
     } speakersOff{audio};
+    session.launch().windowReady(LaunchTimes::Clock::now());
     begin(runtime);
+    session.launch().sceneLoaded(LaunchTimes::Clock::now());
     return session.run();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,8 +19,10 @@ struct ClientOptions {
     // on the machine's speed), write the last one to this PNG file and quit.
     std::filesystem::path screenshot;
     int frames = 60;
-    // Print the frame-time median, 95th and 99th percentile at exit.
+    // Print at exit the frame-time median, 95th and 99th percentile, how long the first frame took to
+    // appear after `launchedAt` (the start of main) and the resident memory.
     bool printFps = false;
+    std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();
     // Most frames a second. Unset: the display's refresh rate, by vsync where the driver honours it
     // and by sleeping where it does not. A number: by sleeping, without vsync; 0 leaves it free.
     std::optional<int> fps;

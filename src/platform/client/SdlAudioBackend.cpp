@@ -23,6 +23,15 @@ class DeviceLock {
     SDL_AudioDeviceID device_;
 };
 
+constexpr float kFullScale = 32767;
+
+std::vector<int16_t> toPcm16(const std::vector<float>& samples) {
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        pcm[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * kFullScale));
+    return pcm;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
@@ -55,10 +64,10 @@ SdlAudioBackend::~SdlAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<const std::vector<float>> SdlAudioBackend::clip(const std::string& name, double length) {
+std::shared_ptr<const SdlAudioBackend::Samples> SdlAudioBackend::clip(const std::string& name, double length) {
     auto key = std::make_pair(name, length);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-    auto samples = std::make_shared<const std::vector<float>>(synthesizeClip(name, length, kSampleRate));
+    auto samples = std::make_shared<const Samples>(toPcm16(synthesizeClip(name, length, kSampleRate)));
     clips_.emplace(std::move(key), samples);
     return samples;
 }
@@ -107,14 +116,14 @@ void SdlAudioBackend::callback(void* self, uint8_t* stream, int bytes) {
 void SdlAudioBackend::mix(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     for (Voice& v : voices_) {
-        const std::vector<float>& s = *v.samples;
-        const float gain = (v.muted || globalMute_) ? 0.0f : std::clamp(v.volume, 0.0f, 1.0f);
+        const Samples& s = *v.samples;
+        const float gain = (v.muted || globalMute_) ? 0.0f : std::clamp(v.volume, 0.0f, 1.0f) / kFullScale;
         for (int i = 0; i < frames; ++i) {
             if (v.position >= s.size()) {
                 if (!v.loop) break;
                 v.position = 0;
             }
-            const float x = s[v.position++] * gain;
+            const float x = static_cast<float>(s[v.position++]) * gain;
             out[2 * i] += x;
             out[2 * i + 1] += x;
         }

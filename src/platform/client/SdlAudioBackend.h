@@ -34,9 +34,12 @@ class SdlAudioBackend : public AudioBackend {
     void setPaused(bool paused);
 
   private:
+    // A clip's samples, kept in 16 bits: half the memory of the synthesiser's floats, and as fine as
+    // the device plays.
+    using Samples = std::vector<int16_t>;
     struct Voice {
         VoiceId id;
-        std::shared_ptr<const std::vector<float>> samples;
+        std::shared_ptr<const Samples> samples;
         size_t position = 0;
         float volume = 1;
         bool muted = false;
@@ -46,13 +49,12 @@ class SdlAudioBackend : public AudioBackend {
     explicit SdlAudioBackend(uint32_t device) : device_(device) {}
     static void callback(void* self, uint8_t* stream, int bytes);
     void mix(float* out, int frames);
-    std::shared_ptr<const std::vector<float>> clip(const std::string& name, double length);
+    std::shared_ptr<const Samples> clip(const std::string& name, double length);
 
     uint32_t device_;
     std::vector<Voice> voices_;  // guarded by the device lock
     bool globalMute_ = false;    // guarded by the device lock
-    std::map<std::pair<std::string, double>, std::shared_ptr<const std::vector<float>>>
-        clips_;  // frame thread
+    std::map<std::pair<std::string, double>, std::shared_ptr<const Samples>> clips_;  // frame thread
 };
 
 }  // namespace cardgame::client

@@ -36,17 +36,20 @@ float tileNoise(uint64_t h, float u, float v, int cells, int salt) {
 float tileNoise(uint64_t h, float u, float v, int cellsU, int cellsV, int salt) {
     const float x = u * static_cast<float>(cellsU), y = v * static_cast<float>(cellsV);
     const float fx = x - std::floor(x), fy = y - std::floor(y);
-    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    // The four corners' cells, wrapped into the canvas; textures paint this for every pixel, so each
+    // wraps once and each corner is hashed once.
+    const int i0 = ((static_cast<int>(std::floor(x)) % cellsU) + cellsU) % cellsU;
+    const int j0 = ((static_cast<int>(std::floor(y)) % cellsV) + cellsV) % cellsV;
+    const int i1 = i0 + 1 == cellsU ? 0 : i0 + 1, j1 = j0 + 1 == cellsV ? 0 : j0 + 1;
     auto corner = [&](int i, int j) {
-        i = ((i % cellsU) + cellsU) % cellsU;
-        j = ((j % cellsV) + cellsV) % cellsV;
         const uint64_t cell = h ^ (static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ULL) ^
                               (static_cast<uint64_t>(j) * 0xc2b2ae3d27d4eb4fULL);
         return hashUnit(cell, salt);
     };
+    const float c00 = corner(i0, j0), c10 = corner(i1, j0), c01 = corner(i0, j1), c11 = corner(i1, j1);
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const float top = corner(x0, y0) + (corner(x0 + 1, y0) - corner(x0, y0)) * sx;
-    const float bottom = corner(x0, y0 + 1) + (corner(x0 + 1, y0 + 1) - corner(x0, y0 + 1)) * sx;
+    const float top = c00 + (c10 - c00) * sx;
+    const float bottom = c01 + (c11 - c01) * sx;
     return top + (bottom - top) * sy;
 }
 
