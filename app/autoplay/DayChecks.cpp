@@ -54,9 +54,11 @@ void DayChecks::observe(Runtime& runtime) {
         if (!npc || !object->activeInHierarchy()) continue;
         Watched* w = watched(*object);
         if (!w) {
-            auto& list = object->name() == NPCSpawner::kCustomerName ? customers_ : others_;
-            list.push_back({Ref<GameObject>(object), object->name(), static_cast<int>(list.size()) + 1,
-                            object->transform().position(), now, 0, false, false, false});
+            const bool customer = object->name() == NPCSpawner::kCustomerName;
+            auto& list = customer ? customers_ : others_;
+            const int number = ++(customer ? customersCounted_ : othersCounted_);
+            list.push_back({Ref<GameObject>(object), object->name(), number, object->transform().position(), now, 0,
+                            false, false, false});
             w = &list.back();
         }
         w->carried = !npc->product_ID.empty();
@@ -69,6 +71,15 @@ void DayChecks::observe(Runtime& runtime) {
         }
         w->longestStill = std::max(w->longestStill, now - w->stillSince);
     }
+}
+
+void DayChecks::newDay(long cashCents) {
+    startCash_ = cashCents;
+    orders_ = 0;
+    bills_ = 0;
+    for (auto* list : {&customers_, &others_})
+        list->erase(std::remove_if(list->begin(), list->end(), [](const Watched& w) { return w.gone || !w.object; }),
+                    list->end());
 }
 
 bool DayChecks::settled(Runtime& runtime) const {

@@ -20,6 +20,9 @@ class DayChecks {
     static constexpr double kLongestStandstill = 60;
 
     void start(long cashCents) { startCash_ = cashCents; }
+    // The next day starts from this cash with nothing ordered or billed yet; those who left are no
+    // longer watched, those still in the store are watched on. Read `broken` for the day before.
+    void newDay(long cashCents);
     void ordered(long cents) { orders_ += cents; }
     void billed(long cents) { bills_ += cents; }
     void served(const Ref<GameObject>& customer);
@@ -30,7 +33,8 @@ class DayChecks {
     bool settled(Runtime& runtime) const;
     // Every customer who came in is served or gone: nobody is left to serve.
     bool allServedOrGone() const;
-    int customersSeen() const { return static_cast<int>(customers_.size()); }
+    // Customers who came in since the first day started.
+    int customersSeen() const { return customersCounted_; }
     long startCash() const { return startCash_; }
     long orders() const { return orders_; }
     long bills() const { return bills_; }
@@ -55,6 +59,8 @@ class DayChecks {
 
     std::vector<Watched> customers_;
     std::vector<Watched> others_;
+    int customersCounted_ = 0;
+    int othersCounted_ = 0;
     long startCash_ = 0;
     long orders_ = 0;
     long bills_ = 0;
