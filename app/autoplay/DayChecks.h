@@ -10,8 +10,9 @@ namespace cardgame::autoplay {
 
 // What must hold at the end of every autoplayed day, watched frame by frame: the store's cash at the
 // end is its cash at the start less what was ordered plus what was billed (all as displayed); every
-// customer who came in was served, is in the queue or left with nothing; and nobody stood still for
-// over a minute outside the queue.
+// customer who came in was served, is in the queue or left with nothing; nobody stood still for over
+// a minute but at its place in the queue or at the counter; and no customer in the queue took over a
+// minute to reach its place there.
 // A displayed amount of cents as the store writes money: "$12.50", "-$2.00".
 std::string money(long cents);
 
@@ -50,6 +51,8 @@ class DayChecks {
         Vec3 lastPlace{0};
         double stillSince = 0;
         double longestStill = 0;
+        double onTheWaySince = 0;  // in the queue, not yet at its place
+        double longestOnTheWay = 0;
         bool carried = false;  // held products when last seen
         bool gone = false;
         bool servedHere = false;

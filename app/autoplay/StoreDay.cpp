@@ -46,6 +46,7 @@ constexpr float kBoxReach = 4;
 constexpr const char* kNotices[] = {"Canvas/levelUpPanel/Box/OkButton"};
 constexpr double kServeLookEvery = 0.1;
 constexpr const char* kEmptyBox = "No Items in Box!";
+constexpr const char* kShopList = "Canvas/ShopPanel/Window/List";
 
 Vec3 flat(Vec3 p) {
     return {p.x, 0, p.z};
@@ -358,7 +359,7 @@ void StoreDay::planOrder() {
     if (!Catalogue::isBoxed(product)) return;
     const ProductData* record = Catalogue::of(runtime_).record(product);
     if (!record) return;
-    const std::string row = "Canvas/ShopPanel/Window/List/Content/Row " + record->ProductName + "/";
+    const std::string row = std::string(kShopList) + "/Content/Row " + record->ProductName + "/";
     tasks_.next("walk to the desk", skills_.walkTo(kDeskStand));
     tasks_.next("aim at the desk", [this] {
         if (GameObject* desk = screen_.find("Furniture/OrderDesk")) skills_.turnTo(aimPoint(*desk));
@@ -367,7 +368,7 @@ void StoreDay::planOrder() {
     tasks_.next("settle", skills_.wait(0.1));
     tasks_.next("order", skills_.press("OrderBtn"));
     tasks_.next("the shop", skills_.wait(1.0));
-    tasks_.next("one box of " + record->ProductName, skills_.press(row + "Plus"));
+    tasks_.next("one box of " + record->ProductName, skills_.pressInList(row + "Plus", kShopList));
     tasks_.next("to the cart", skills_.press(row + "AddButton"));
     tasks_.next("the bill", [this] {
         const auto total = screen_.amount("CartTotalTxt");
