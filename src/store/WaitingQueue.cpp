@@ -33,6 +33,7 @@ void WaitingQueue::GenerateWaitingQueue(const std::vector<Vec3>& positions) {
     positionList = positions;
     if (EntrancePoints) entrancePosition = EntrancePoints->transform().localPosition();
     guestList.clear();
+    inLine_.clear();
 }
 
 bool WaitingQueue::CanAddGuest() const { return guestList.size() < positionList.size(); }
