@@ -11,11 +11,15 @@ namespace cardgame::autoplay {
 
 struct AutoplayOptions {
     // The day ends once this many customers have come in and each is served or gone, or after
-    // `seconds` of game time, whichever comes first.
+    // `seconds` of game time, whichever comes first. Longer than a day, `seconds` is played as day
+    // after day (closed, ended and the next one opened) until the store has been open that long.
     std::optional<int> customers;
     std::optional<double> seconds;
     // A first visit: the bot goes through the guide's intro panels and its tasks, in their order.
     bool fresh = false;
+    // Every this many seconds of game time, a line of what the run holds (objects, components,
+    // tweens, delayed calls, memory) is printed, for a long run to show that nothing piles up.
+    std::optional<double> reportEvery;
 };
 
 class StoreDay;

@@ -148,15 +148,27 @@ void Cashier::planCash() {
               " received and " + screen_.text("ChangeCash") + " change, which do not add up");
         return;
     }
-    for (const int note : notesFor(*change)) tasks_.next("a note", skills_.press("Note" + std::to_string(note)));
-    tasks_.next("the change counted", [this, change = *change] {
-        const auto giving = screen_.amount("GivingCash");
-        if (!giving || *giving < change)
-            fail_("the change laid out shows " + screen_.text("GivingCash") + " for " + money(change) + " due");
-        return true;
-    });
+    planChange(*change, true);
     tasks_.next("hand over", skills_.press("OkChangeBtn"));
     planSettled(*total, "");
+}
+
+// The notes for the change, counted on the display afterwards; a note short (a tap that did not
+// land) is made up once, as a player who counts the change would.
+void Cashier::planChange(long change, bool recount) {
+    const long laid = screen_.amount("GivingCash").value_or(0);
+    for (const int note : notesFor(change - laid)) tasks_.next("a note", skills_.press("Note" + std::to_string(note)));
+    tasks_.next("the change counted", [this, change, recount] {
+        const auto giving = screen_.amount("GivingCash");
+        if (giving && *giving < change && recount) {
+            runtime_.log().write("autoplay: the change shows " + screen_.text("GivingCash") + " for " + money(change) +
+                                 "; the rest is laid out");
+            planChange(change, false);
+        } else if (!giving || *giving < change) {
+            fail_("the change laid out shows " + screen_.text("GivingCash") + " for " + money(change) + " due");
+        }
+        return true;
+    });
 }
 
 void Cashier::planCard() {

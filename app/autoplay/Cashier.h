@@ -39,6 +39,7 @@ class Cashier {
     Ref<GameObject> paymentHeldOut() const;
     Ref<GameObject> customerAtCounter() const;
     void planCash();
+    void planChange(long change, bool recount);
     void planCard();
     void planSettled(long billCents, const std::string& shownAtEnd);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/nav/NavAgent.h"
 #include "store/NPC.h"
 #include "store/NPCSpawner.h"
 #include "store/WaitingQueue.h"
@@ -18,6 +19,17 @@ bool queued(Runtime& runtime, const GameObject& object) {
     if (!queue) return false;
     return std::any_of(queue->guestList.begin(), queue->guestList.end(),
                        [&](const Ref<GameObject>& g) { return g.get() == &object; });
+}
+
+// In the queue and at its own place there, or at the counter (where it stops walking to be served).
+bool inQueuePlace(Runtime& runtime, GameObject& object) {
+    const Ref<WaitingQueue> queue = WaitingQueue::instance(runtime);
+    if (!queue) return false;
+    const std::optional<Vec3> place = queue->placeOf(Ref<GameObject>(&object));
+    if (!place) return false;
+    const Ref<NavAgent> agent = object.getComponent<NavAgent>();
+    const Vec3 off = object.transform().position() - *place;
+    return (agent && !agent->enabled()) || glm::length(Vec2(off.x, off.z)) < WaitingQueue::kInPlaceReach;
 }
 
 }  // namespace
@@ -54,21 +66,36 @@ void DayChecks::observe(Runtime& runtime) {
         if (!npc || !object->activeInHierarchy()) continue;
         Watched* w = watched(*object);
         if (!w) {
-            auto& list = object->name() == NPCSpawner::kCustomerName ? customers_ : others_;
-            list.push_back({Ref<GameObject>(object), object->name(), static_cast<int>(list.size()) + 1,
-                            object->transform().position(), now, 0, false, false, false});
+            const bool customer = object->name() == NPCSpawner::kCustomerName;
+            auto& list = customer ? customers_ : others_;
+            const int number = ++(customer ? customersCounted_ : othersCounted_);
+            list.push_back({Ref<GameObject>(object), object->name(), number, object->transform().position(), now, 0,
+                            now, 0, false, false, false});
             w = &list.back();
         }
         w->carried = !npc->product_ID.empty();
         const Vec3 place = object->transform().position();
-        // Waiting in the queue, seated at the table or being served is standing still by right.
-        if (glm::length(place - w->lastPlace) > kStillReach || queued(runtime, *object) || npc->isSit ||
-            npc->isPlayAI) {
+        // Waiting at one's place in the queue, seated at the table or being served is standing still
+        // by right; stuck on the way to one's place in the queue is not.
+        const bool atPlace = inQueuePlace(runtime, *object);
+        if (glm::length(place - w->lastPlace) > kStillReach || atPlace || npc->isSit || npc->isPlayAI) {
             w->lastPlace = place;
             w->stillSince = now;
         }
         w->longestStill = std::max(w->longestStill, now - w->stillSince);
+        // In the queue, a customer gets to its place within a minute however it jostles on the way.
+        if (atPlace || !queued(runtime, *object)) w->onTheWaySince = now;
+        w->longestOnTheWay = std::max(w->longestOnTheWay, now - w->onTheWaySince);
     }
+}
+
+void DayChecks::newDay(long cashCents) {
+    startCash_ = cashCents;
+    orders_ = 0;
+    bills_ = 0;
+    for (auto* list : {&customers_, &others_})
+        list->erase(std::remove_if(list->begin(), list->end(), [](const Watched& w) { return w.gone || !w.object; }),
+                    list->end());
 }
 
 bool DayChecks::settled(Runtime& runtime) const {
@@ -99,7 +126,11 @@ std::vector<std::string> DayChecks::broken(Runtime& runtime, long endCashCents) 
         for (const Watched& w : *list)
             if (w.longestStill > kLongestStandstill)
                 out.push_back(w.kind + " " + std::to_string(w.number) + " stood still for " +
-                              std::to_string(static_cast<int>(w.longestStill)) + " s outside the queue");
+                              std::to_string(static_cast<int>(w.longestStill)) + " s away from its place");
+    for (const Watched& c : customers_)
+        if (c.longestOnTheWay > kLongestStandstill)
+            out.push_back("customer " + std::to_string(c.number) + " was in the queue " +
+                          std::to_string(static_cast<int>(c.longestOnTheWay)) + " s without reaching its place");
     return out;
 }
 

@@ -207,6 +207,32 @@ TaskList::Task Skills::tapThing(Ref<GameObject> thing) {
     };
 }
 
+TaskList::Task Skills::pressInList(std::string name, std::string list) {
+    // Far more notches than the longest list takes: a control that never shows fails in `press`.
+    constexpr int kMostNotches = 40;
+    return [this, name, list, inner = std::make_shared<TaskList::Task>(), notches = std::make_shared<int>(0)]() {
+        if (!*inner) {
+            GameObject* control = screen_.find(name);
+            GameObject* view = screen_.find(list);
+            const auto point = control ? screen_.centreOf(*control) : std::nullopt;
+            const auto over = view ? screen_.centreOf(*view) : std::nullopt;
+            // Scrolled out of the list's window, the control is hidden by it or lies under what
+            // surrounds the list: the list turns down, and then up, until it shows.
+            const bool hidden = control && (!point || !screen_.coveredBy(*control, *point).empty());
+            if (hidden && over && *notches < 3 * kMostNotches) {
+                Input& input = runtime_.service<Input>();
+                if (!input.idle()) return false;
+                input.moveTo(*over);
+                input.turnWheel({0, *notches < kMostNotches ? -1.0f : 1.0f});
+                ++*notches;
+                return false;
+            }
+            *inner = press(name);
+        }
+        return (*inner)();
+    };
+}
+
 TaskList::Task Skills::pressIfShown(std::string name) {
     return [this, name, inner = std::make_shared<TaskList::Task>()]() {
         if (!*inner) {

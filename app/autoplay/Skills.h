@@ -30,6 +30,9 @@ class Skills {
     // Taps the shown control of that name; waits up to `patience` seconds for it to show and
     // for anything over it to go.
     TaskList::Task press(std::string name, double patience = 10);
+    // Taps a control of a scrolled list, first turning the wheel over the list until the control
+    // shows inside it.
+    TaskList::Task pressInList(std::string name, std::string list);
     // Taps the control when it shows, and goes on without it when it does not.
     TaskList::Task pressIfShown(std::string name);
     // Taps a thing in the world where the player sees it on the screen.

@@ -35,6 +35,8 @@ constexpr int kLowStock = 55;
 constexpr int kMostOrders = 3;
 // A day that runs to no customer count ends after this long open.
 constexpr double kLongestDay = 900;
+// After the sign is turned to closed, how long those inside may take to be served or leave.
+constexpr double kClosingPatience = 60;
 constexpr double kLookEvery = 0.25;
 // How long an overlay (an advert loading) may keep a control covered before the day gives up.
 constexpr double kOverlayPatience = 10;
@@ -44,6 +46,7 @@ constexpr float kBoxReach = 4;
 constexpr const char* kNotices[] = {"Canvas/levelUpPanel/Box/OkButton"};
 constexpr double kServeLookEvery = 0.1;
 constexpr const char* kEmptyBox = "No Items in Box!";
+constexpr const char* kShopList = "Canvas/ShopPanel/Window/List";
 
 Vec3 flat(Vec3 p) {
     return {p.x, 0, p.z};
@@ -101,7 +104,8 @@ void StoreDay::beforeFrame() {
         // The store's first frames settle its screen before anything is read from it.
         if (!screen_.shown("CashTxt") || runtime_.clock().time() < 1.0) return;
         started_ = true;
-        checks_.start(displayedCash());
+        firstCash_ = displayedCash();
+        checks_.start(firstCash_);
         plan();
     }
     // A look round the store four times a second is enough to follow everyone in it.
@@ -218,6 +222,7 @@ void StoreDay::planCarry(int product) {
             if (const Ref<CardBoardBox> box = held ? held->getComponent<CardBoardBox>() : Ref<CardBoardBox>())
                 product = box->ProductId;
     stocked_.insert(product);
+    everStocked_.insert(product);
     tasks_.next("open", skills_.press("BoxOpenBtn"));
     tasks_.next("unfold", skills_.wait(0.5));
     tasks_.next("fill", skills_.act([this, product] { planFilling(product); }));
@@ -349,9 +354,12 @@ void StoreDay::planOrder() {
     int product = 0, fewest = 1 << 30;
     for (const auto& [id, count] : onShelves)
         if (count < fewest && Catalogue::isBoxed(id)) product = id, fewest = count;
+    // Shelves sold empty show no product at all: the first the store has put out before is ordered.
+    if (product == 0 && !everStocked_.empty()) product = *everStocked_.begin();
+    if (!Catalogue::isBoxed(product)) return;
     const ProductData* record = Catalogue::of(runtime_).record(product);
     if (!record) return;
-    const std::string row = "Canvas/ShopPanel/Window/List/Content/Row " + record->ProductName + "/";
+    const std::string row = std::string(kShopList) + "/Content/Row " + record->ProductName + "/";
     tasks_.next("walk to the desk", skills_.walkTo(kDeskStand));
     tasks_.next("aim at the desk", [this] {
         if (GameObject* desk = screen_.find("Furniture/OrderDesk")) skills_.turnTo(aimPoint(*desk));
@@ -360,7 +368,7 @@ void StoreDay::planOrder() {
     tasks_.next("settle", skills_.wait(0.1));
     tasks_.next("order", skills_.press("OrderBtn"));
     tasks_.next("the shop", skills_.wait(1.0));
-    tasks_.next("one box of " + record->ProductName, skills_.press(row + "Plus"));
+    tasks_.next("one box of " + record->ProductName, skills_.pressInList(row + "Plus", kShopList));
     tasks_.next("to the cart", skills_.press(row + "AddButton"));
     tasks_.next("the bill", [this] {
         const auto total = screen_.amount("CartTotalTxt");
@@ -382,11 +390,15 @@ void StoreDay::planOrder() {
 
 // ---- the day ----
 
+double StoreDay::openFor() const {
+    if (!options_.seconds) return kLongestDay;
+    return std::min(kLongestDay, *options_.seconds - openBefore_);
+}
+
 bool StoreDay::dayOver() const {
     const double open = runtime_.clock().time() - startedAt_;
-    if (options_.seconds) return open >= *options_.seconds;
-    if (open >= kLongestDay) return true;
-    if (!options_.customers || checks_.customersSeen() < *options_.customers) return false;
+    if (open >= openFor()) return true;
+    if (options_.seconds || !options_.customers || checks_.customersSeen() < *options_.customers) return false;
     return checks_.settled(runtime_);
 }
 
@@ -430,7 +442,7 @@ TaskList::Task StoreDay::serve() {
         }
         if (cashier_.saleGoingOn()) return false;  // the customer is still laying down or paying
         // On a first visit the guide's last task follows the first sale: new stock from the desk.
-        if (options_.fresh && orders_ == 0 && checks_.bills() > 0) {
+        if (options_.fresh && day_ == 1 && orders_ == 0 && checks_.bills() > 0) {
             cashier_.planStepOut();
             planOrder();
             tasks_.next("the day", skills_.act([this] { planDay(); }));
@@ -438,7 +450,7 @@ TaskList::Task StoreDay::serve() {
         }
         const double open = runtime_.clock().time() - startedAt_;
         const bool enough = options_.customers && checks_.customersSeen() >= *options_.customers;
-        if (!closing_ && (enough || (options_.seconds && open >= *options_.seconds))) {
+        if (!closing_ && (enough || open >= openFor())) {
             // The sign turned to closed lets no one else in; those inside are still served.
             closing_ = true;
             cashier_.planStepOut();
@@ -446,7 +458,7 @@ TaskList::Task StoreDay::serve() {
             tasks_.next("the day", skills_.act([this] { planDay(); }));
             return true;
         }
-        if ((closing_ && checks_.allServedOrGone()) || open >= kLongestDay) {
+        if ((closing_ && checks_.allServedOrGone()) || open >= openFor() + kClosingPatience) {
             cashier_.planStepOut();
             planDayEnd();
             return true;
@@ -487,8 +499,7 @@ void StoreDay::planClosing() {
         if (runtime_.clock().time() < *next) return false;
         *next = runtime_.clock().time() + kLookEvery;
         const double open = runtime_.clock().time() - startedAt_;
-        return checks_.settled(runtime_) || open >= kLongestDay ||
-               (options_.seconds && open >= *options_.seconds + 60);
+        return checks_.settled(runtime_) || open >= openFor() + kClosingPatience;
     });
     planDayEnd();
 }
@@ -506,6 +517,29 @@ void StoreDay::planDayEnd() {
     });
     tasks_.next("next day", skills_.press("CloseButton"));
     tasks_.next("the day ended", skills_.wait(1.0));
+    // Less than a second of opening left is no day.
+    if (options_.seconds && openBefore_ + openFor() + 1 <= *options_.seconds)
+        tasks_.next("the next day", skills_.act([this] { planNextDay(); }));
+}
+
+// A run longer than a day goes on as a player would: the next morning the boxes ordered are
+// stocked, the new products priced and the sign opened again.
+void StoreDay::planNextDay() {
+    if (failure_) return;
+    openBefore_ += openFor();
+    const long cash = displayedCash();
+    for (const std::string& line : checks_.broken(runtime_, cash))
+        brokenBefore_.push_back("day " + std::to_string(day_) + ": " + line);
+    ordersBefore_ += orders_;
+    orderedBefore_ += checks_.orders();
+    billedBefore_ += checks_.bills();
+    checks_.newDay(cash);
+    ++day_;
+    orders_ = 0;
+    closing_ = false;
+    stocked_.clear();
+    runtime_.log().write("autoplay: day " + std::to_string(day_));
+    plan();
 }
 
 // The day's summary must say what the bot itself was paid and paid out.
@@ -528,16 +562,21 @@ int StoreDay::report(std::ostream& out) {
         if (auto* recorder = audio->recorder())
             for (const auto& play : recorder->plays()) cues.push_back(play.clip + " " + play.source);
     const long cash = displayedCash();
-    out << "autoplay: " << checks_.customersSeen() << " customers came in; " << orders_ << " orders of "
-        << money(checks_.orders()) << ", bills of " << money(checks_.bills()) << "; cash " << money(checks_.startCash())
-        << " to " << money(cash) << "; " << stockOnShelves() << " products on the shelves at "
+    out << "autoplay: " << checks_.customersSeen() << " customers came in";
+    if (day_ > 1) out << " over " << day_ << " days";
+    out << "; " << ordersBefore_ + orders_ << " orders of " << money(orderedBefore_ + checks_.orders())
+        << ", bills of " << money(billedBefore_ + checks_.bills()) << "; cash " << money(firstCash_) << " to "
+        << money(cash) << "; " << stockOnShelves() << " products on the shelves at "
         << static_cast<long>(runtime_.clock().time()) << " s\n";
     int code = 0;
     if (failure_) {
         out << "autoplay: the day failed: " << *failure_ << '\n';
         code = 1;
     }
-    for (const std::string& line : checks_.broken(runtime_, cash)) {
+    std::vector<std::string> broken = brokenBefore_;
+    for (std::string& line : checks_.broken(runtime_, cash))
+        broken.push_back(day_ > 1 ? "day " + std::to_string(day_) + ": " + line : line);
+    for (const std::string& line : broken) {
         out << "autoplay: broken: " << line << '\n';
         code = 1;
     }

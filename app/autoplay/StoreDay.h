@@ -36,6 +36,9 @@ class StoreDay {
     void planClosing();
     void planSignTurn();
     void planDayEnd();
+    void planNextDay();
+    // How long this day stays open: a day at most, and no longer than the run has left.
+    double openFor() const;
     // One look at the counter from behind it: the next move of a sale, or stepping out to close,
     // re-order or end the day.
     TaskList::Task serve();
@@ -62,10 +65,20 @@ class StoreDay {
     bool finished_ = false;
     std::optional<std::string> failure_;
     double startedAt_ = 0;
-    int orders_ = 0;
+    int orders_ = 0;  // today's
+    // The days before this one: how long the store was open, what was ordered and billed, and what
+    // did not hold at their ends.
+    int day_ = 1;
+    double openBefore_ = 0;
+    int ordersBefore_ = 0;
+    long orderedBefore_ = 0;
+    long billedBefore_ = 0;
+    long firstCash_ = 0;
+    std::vector<std::string> brokenBefore_;
     bool closing_ = false;
     bool introDone_ = false;
-    std::set<int> stocked_;  // products the day's boxes held
+    std::set<int> stocked_;      // products the day's boxes held
+    std::set<int> everStocked_;  // and every day's before
     double nextLook_ = 0;
 };
 

@@ -96,9 +96,8 @@ void Session::loadScene(int buildIndex) {
 
 void Session::relaunch() {
     runtime_->quit();
-    const auto lines = runtime_->log().lines();
-    earlierLog_.insert(earlierLog_.end(),
-                       lines.begin() + static_cast<long>(std::min(logCleared_, lines.size())), lines.end());
+    const auto lines = runtime_->log().linesSince(logCleared_);
+    earlierLog_.insert(earlierLog_.end(), lines.begin(), lines.end());
     earlierRecords_.append(adapters::records(*runtime_));
     adFailures_ = adapters::adFailuresLeft(*runtime_);
     runtime_.reset();
@@ -109,15 +108,14 @@ void Session::relaunch() {
 
 std::vector<std::string> Session::logLines() const {
     std::vector<std::string> lines = earlierLog_;
-    const auto current = runtime_->log().lines();
-    lines.insert(lines.end(), current.begin() + static_cast<long>(std::min(logCleared_, current.size())),
-                 current.end());
+    const auto current = runtime_->log().linesSince(logCleared_);
+    lines.insert(lines.end(), current.begin(), current.end());
     return lines;
 }
 
 void Session::clearLog() {
     earlierLog_.clear();
-    logCleared_ = runtime_->log().size();
+    logCleared_ = runtime_->log().written();
 }
 
 void Session::queueSet(const cmd::Set& set) {

@@ -84,7 +84,7 @@ class Session {
     std::unique_ptr<Runtime> runtime_;
     bool launched_ = false;
     std::vector<std::string> earlierLog_;
-    size_t logCleared_ = 0;  // lines of the current run's log before the last clearLog
+    size_t logCleared_ = 0;  // lines written to the current run's log before the last clearLog
     int line_ = 0;
     std::vector<WaitingSet> sets_;
     std::optional<std::string> lateFailure_;

@@ -55,7 +55,7 @@ int autoplay(const SimOptions& options, std::ostream& out, const SceneRegistrati
     runtimeOptions.echoLog = options.verbose;
     Runtime runtime(runtimeOptions);
     registerScenes(runtime);
-    return autoplay::Autoplay::runHeadless(runtime, {options.customers, options.seconds, options.fresh}, out);
+    return autoplay::Autoplay::runHeadless(runtime, {options.customers, options.seconds, options.fresh, options.reportEvery}, out);
 }
 
 }  // namespace
@@ -110,9 +110,17 @@ void addSimCommand(CLI::App& app) {
     auto* customers = sim->add_option("--customers", options->customers,
                                       "with --autoplay: end the day once this many customers came and went")
                           ->check(CLI::PositiveNumber);
-    sim->add_option("--seconds", options->seconds, "with --autoplay: end the day after this long open")
+    sim->add_option("--seconds", options->seconds,
+                    "with --autoplay: end the day after this long open; longer than a day (900 s), play day "
+                    "after day (close, End day, next day) until the store was open that long")
         ->check(CLI::PositiveNumber)
         ->excludes(customers);
+    sim->add_option("--report-every", options->reportEvery,
+                    "with --autoplay: every this many seconds of game time print a line of what the run "
+                    "holds: live objects and components (the most common types), handles, tweens, delayed "
+                    "calls, routines, physics bodies, navigation agents, kept log lines and recorded cues, "
+                    "and the resident memory (KiB)")
+        ->check(CLI::PositiveNumber);
     sim->add_flag("--fresh", options->fresh,
                   "with --autoplay: a new install, played through the guide's intro and tasks first");
     sim->add_flag("--verbose", options->verbose, "with --autoplay: also print the debug log on stderr");

@@ -28,6 +28,7 @@ struct SimOptions {
     std::optional<double> seconds;
     bool fresh = false;
     bool verbose = false;
+    std::optional<double> reportEvery;
 };
 
 // `cardgame sim`: runs scripts, or with `dump` prints a scene. Returns the process's exit code.

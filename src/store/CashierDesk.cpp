@@ -323,6 +323,7 @@ void CashierDesk::ResetCashPayment() {
     CheckkOutCustomer = {};
     ChargePayment = false;
     setLeaveShown(true);
+    releaseScanned();
 }
 
 // ---- card ----
@@ -448,6 +449,14 @@ void CashierDesk::clearCounter() {
             if (Buyed_Paret) item->transform().setParent(Buyed_Paret);
         }
     }
+}
+
+// The sale is over: its scanned products are sold and gone, or a long day of sales piles them up
+// hidden under the holder.
+void CashierDesk::releaseScanned() {
+    if (!Buyed_Paret) return;
+    for (GameObject* product : std::vector<GameObject*>(Buyed_Paret->transform().children()))
+        runtime().destroy(Ref<GameObject>(product));
 }
 
 void CashierDesk::setLeaveShown(bool shown) {

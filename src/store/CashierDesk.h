@@ -131,6 +131,7 @@ class CashierDesk : public Component {
     void resetMachine();
     void sendCustomerOut();
     void clearCounter();
+    void releaseScanned();
     void setLeaveShown(bool shown);
     Ref<GameObject> noteTemplate(int c) const;
     void setMachineText(std::string text);

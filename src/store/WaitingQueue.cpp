@@ -33,6 +33,7 @@ void WaitingQueue::GenerateWaitingQueue(const std::vector<Vec3>& positions) {
     positionList = positions;
     if (EntrancePoints) entrancePosition = EntrancePoints->transform().localPosition();
     guestList.clear();
+    inLine_.clear();
 }
 
 bool WaitingQueue::CanAddGuest() const { return guestList.size() < positionList.size(); }
@@ -43,11 +44,11 @@ void WaitingQueue::AddAIGuest(NavAgent& agent) {
     const Ref<NPC> npc = agent.getComponent<NPC>();
     if (!npc) return;
     guestList.push_back(guest);
-    // Sent on to the place it holds when it reaches the entrance: one promoted on the way goes to
-    // its new place, not the one it was given on joining.
+    // Sent on to its place when it reaches the entrance: the place it holds then, behind everyone
+    // who got there first.
     const Ref<WaitingQueue> self(this);
     startRoutine(npc->MOveToCheckOUt(entrancePosition, [self, guest]() -> std::optional<Vec3> {
-        return self ? self->placeOf(guest) : std::nullopt;
+        return self ? self->reachLine(guest) : std::nullopt;
     }));
 }
 
@@ -78,10 +79,32 @@ void WaitingQueue::LeaveQueue(GameObject& guest) {
     RelocateAllGuests();
 }
 
+// Those still on their way to the entrance walk on: they learn their place when they get there.
 void WaitingQueue::RelocateAllGuests() {
     for (size_t i = 0; i < guestList.size(); ++i)
-        if (guestList[i])
+        if (guestList[i] && inLine(guestList[i]))
             if (const Ref<NPC> npc = guestList[i]->getComponent<NPC>()) npc->MoveToNext(positionList[i]);
+}
+
+// The turn goes by who reaches the line first, not who joined first: a guest that joined later but
+// got to the entrance sooner would otherwise stand in the way of the earlier one's walk to the front,
+// and neither would ever reach its place.
+std::optional<Vec3> WaitingQueue::reachLine(const Ref<GameObject>& guest) {
+    const auto at = std::find(guestList.begin(), guestList.end(), guest);
+    if (at == guestList.end()) return std::nullopt;
+    std::erase_if(inLine_, [&](const Ref<GameObject>& g) {
+        return !g || std::find(guestList.begin(), guestList.end(), g) == guestList.end();
+    });
+    if (!inLine(guest)) {
+        const auto firstOnTheWay = std::find_if(guestList.begin(), at, [&](const Ref<GameObject>& g) { return !inLine(g); });
+        std::rotate(firstOnTheWay, at, at + 1);
+        inLine_.push_back(guest);
+    }
+    return placeOf(guest);
+}
+
+bool WaitingQueue::inLine(const Ref<GameObject>& guest) const {
+    return std::find(inLine_.begin(), inLine_.end(), guest) != inLine_.end();
 }
 
 int WaitingQueue::guestsInPlace() const {

@@ -10,8 +10,9 @@ namespace cardgame {
 class NavAgent;
 
 // The line in front of the checkout counter: a fixed row of places, front first, and the customers in
-// the order they joined. Index 0 is the front, the customer being served. A joining customer walks to
-// the entrance point, then to its place; when the front one leaves, everyone moves up a place.
+// the order they reached the line. Index 0 is the front, the customer being served. A joining customer
+// walks to the entrance point, then to its place; when the front one leaves, everyone in the line
+// moves up a place.
 class WaitingQueue : public Component {
   public:
     static constexpr float kInPlaceReach = 0.4f;
@@ -46,6 +47,12 @@ class WaitingQueue : public Component {
 
   private:
     void RelocateAllGuests();
+    // A guest at the entrance: its place in the line, behind those who got there before it.
+    std::optional<Vec3> reachLine(const Ref<GameObject>& guest);
+    bool inLine(const Ref<GameObject>& guest) const;
+
+    // The guests that reached the line, in front of those still on their way to the entrance.
+    std::vector<Ref<GameObject>> inLine_;
 };
 
 }  // namespace cardgame

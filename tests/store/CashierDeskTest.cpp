@@ -307,9 +307,42 @@ TEST(CashierDesk, NextCustomerNeedsACustomerAndSendsItOutOnceWithTheCounterClear
     EXPECT_FALSE(left.gameObject().activeSelf());  // the unscanned product is off the counter
     EXPECT_EQ(left.transform().parent(), d.Buyed_Paret);
     c.world.run(2);  // the cancelled resets do not send anyone else out
+    EXPECT_EQ(d.Buyed_Paret->transform().childCount(), 0);  // and it is released with the scanned one
     ASSERT_EQ(c.queue().guestList.size(), 1u);
     EXPECT_EQ(c.queue().guestList.front(), Ref<GameObject>(behind->gameObject()));
     EXPECT_EQ(d.laidNotes(), 0);
+}
+
+// Sale after sale, by cash with notes laid out and by card: what each sale made (the scanned
+// products, the notes) is released once it is over, so the store holds as many products after the
+// twentieth as before the first.
+TEST(CashierDesk, SaleAfterSaleLeavesNothingBehind) {
+    Counter c;
+    c.stepIn();
+    CashierDesk& d = c.desk();
+    const auto products = [&] { return c.runtime().findObjectsOfType<StoreProduct>(true).size(); };
+    const size_t before = products();
+    for (int i = 0; i < 20; ++i) {
+        d.ServeCustomer(c.customer);
+        d.customerProducts = 2;
+        c.record(1).Product_Price = 7;
+        c.lay(1, 0).onTap();
+        c.lay(1, 1).onTap();
+        if (i % 2 == 0) {
+            c.payCash(true);
+            while (d.givingAmount() < d.changeDue()) d.GiveChangeDollor(10);
+            d.OkGiveChange();
+        } else {
+            d.PayCardMethod();
+            c.keys({"1", "4"});
+            d.GetMachinePayment();
+        }
+        c.world.run(2.5);
+        ASSERT_FALSE(d.CheckkOutCustomer) << "sale " << i;
+    }
+    EXPECT_EQ(d.Buyed_Paret->transform().childCount(), 0);
+    EXPECT_EQ(d.laidNotes(), 0);
+    EXPECT_EQ(products(), before);
 }
 
 TEST(CashierDesk, ALeavingCustomerTakesItsOwnPlaceInTheLineOnce) {

@@ -60,5 +60,15 @@ TEST(WaitingQueue, AGuestPromotedOnItsWayInGoesToItsCurrentPlace) {
     EXPECT_TRUE(standsAt(second[0], w.queue().positionList[0]));
 }
 
+// The guest who joined first but comes from further away reaches the line second: it queues behind
+// the one already there instead of trying to walk through it to the front.
+TEST(WaitingQueue, TheTurnGoesByWhoReachesTheLineFirst) {
+    CustomerWorld w;
+    const std::vector<Ref<NPC>> guests = join(w, {{-3, 0, -4}, {4, 0, -1}});
+    ASSERT_TRUE(w.runUntil([&] { return w.queue().guestsInPlace() == 2; }));
+    EXPECT_EQ(w.queue().guestList[0], Ref<GameObject>(guests[1]->gameObject()));
+    EXPECT_EQ(w.queue().guestList[1], Ref<GameObject>(guests[0]->gameObject()));
+}
+
 }  // namespace
 }  // namespace cardgame::testing

@@ -11,6 +11,8 @@ void DebugLog::write(std::string line) {
     if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
     if (file_) append(line);
     lines_.push_back(std::move(line));
+    ++written_;
+    if (lines_.size() > kKeptLines) lines_.pop_front();
 }
 
 void DebugLog::append(const std::string& line) {
@@ -54,7 +56,18 @@ std::filesystem::path DebugLog::file() const {
 
 std::vector<std::string> DebugLog::lines() const {
     std::lock_guard lock(mutex_);
-    return lines_;
+    return {lines_.begin(), lines_.end()};
+}
+
+size_t DebugLog::written() const {
+    std::lock_guard lock(mutex_);
+    return written_;
+}
+
+std::vector<std::string> DebugLog::linesSince(size_t mark) const {
+    std::lock_guard lock(mutex_);
+    const size_t after = written_ > mark ? written_ - mark : 0;
+    return {lines_.end() - static_cast<long>(std::min(after, lines_.size())), lines_.end()};
 }
 
 bool DebugLog::contains(const std::string& text) const {

@@ -83,5 +83,32 @@ TEST_F(DebugLogFile, KeepsThePreviousRunAndRefusesAnUnwritablePlace) {
     EXPECT_TRUE(log.contains("still kept"));
 }
 
+// A long run keeps only the latest lines in memory, however many it writes; the file has them all,
+// and a mark taken before the oldest kept line still finds every line kept since.
+TEST_F(DebugLogFile, MemoryKeepsTheLatestLinesAndTheFileKeepsEveryOne) {
+    const auto file = dir / "debug.log";
+    DebugLog log;
+    ASSERT_TRUE(log.keepFile(file));
+    const size_t many = DebugLog::kKeptLines * 3;
+    for (size_t i = 0; i < many; ++i) {
+        log.write("line " + std::to_string(i));
+        ASSERT_LE(log.size(), DebugLog::kKeptLines);
+    }
+    EXPECT_EQ(log.written(), many);
+    EXPECT_EQ(log.lines().front(), "line " + std::to_string(many - DebugLog::kKeptLines));
+    EXPECT_EQ(log.lines().back(), "line " + std::to_string(many - 1));
+    EXPECT_FALSE(log.contains("line 0"));
+
+    const size_t mark = log.written();
+    log.write("after the mark");
+    EXPECT_EQ(log.linesSince(mark), std::vector<std::string>{"after the mark"});
+    EXPECT_EQ(log.linesSince(0).size(), DebugLog::kKeptLines);
+
+    std::istringstream lines(readAll(file));
+    size_t inFile = 0;
+    for (std::string line; std::getline(lines, line);) ++inFile;
+    EXPECT_EQ(inFile, many + 1);
+}
+
 }  // namespace
 }  // namespace cardgame
