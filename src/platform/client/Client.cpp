@@ -111,6 +111,7 @@ class Session {
     Viewport viewport_;
     bool mouseInside_ = true;
     FrameStats frames_, updates_;
+    FrameStats drawCalls_, triangles_;  // the scene renderer's, per frame
     FramePacer pacer_;
     SavingNotice savingNotice_;
     MemoryReturn memoryReturn_;
@@ -156,6 +157,8 @@ int Session::run() {
         if (auto* links = runtime_.findService<LinkOpener>()) links->poll();
 
         drawFrame();
+        drawCalls_.add(renderer_.lastFrame().drawCalls);
+        triangles_.add(renderer_.lastFrame().triangles);
         ++rendered;
         memoryReturn_.frameRendered();
         if (capture && rendered >= options_.frames) {
@@ -175,6 +178,11 @@ int Session::run() {
     if (options_.printFps) {
         std::printf("%s\n", frames_.summary("frame time").c_str());
         std::printf("%s\n", updates_.summary("game update").c_str());
+        std::printf(
+            "scene drawn with %.0f draw calls and %.0f triangles a frame at the median (at most %.0f "
+            "and %.0f)\n",
+            drawCalls_.percentile(50), triangles_.percentile(50), drawCalls_.percentile(100),
+            triangles_.percentile(100));
     }
     // Before the graphics driver's exit handlers run (and a leak checker's, in debug builds).
     std::fflush(stdout);
