@@ -4,13 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include <glm/gtc/matrix_access.hpp>
-
 #include "platform/render/Interior.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Sky.h"
+#include "platform/render/ViewFrustum.h"
 #include "platform/scene/Runtime.h"
 
 namespace cardgame::client {
@@ -140,17 +139,16 @@ const Outline* outlineOf(const GameObject& object) {
     return nullptr;
 }
 
-// Whether the world box from `lo` to `hi` lies wholly outside one side of the view: for each side's
-// plane, the box's corner farthest inside it.
-bool outsideView(const Mat4& viewProj, const Vec3& lo, const Vec3& hi) {
-    const Vec4 row[4] = {glm::row(viewProj, 0), glm::row(viewProj, 1), glm::row(viewProj, 2),
-                         glm::row(viewProj, 3)};
-    for (int side = 0; side < 6; ++side) {
-        const Vec4 plane = row[3] + (side % 2 ? -row[side / 2] : row[side / 2]);
-        const Vec3 corner(plane.x > 0 ? hi.x : lo.x, plane.y > 0 ? hi.y : lo.y, plane.z > 0 ? hi.z : lo.z);
-        if (glm::dot(Vec3(plane), corner) + plane.w < 0) return true;
+// The coarsest detail whose corners cut into the outline of a round shape of radius `pixels` by no
+// more than the error allowed.
+int detailFor(float pixels) {
+    int detail = 0;
+    for (size_t d = 1; d < SceneRenderer::kDetail.size(); ++d) {
+        const float corners = static_cast<float>(SceneRenderer::kDetail[d]);
+        if (pixels * (1 - std::cos(std::numbers::pi_v<float> / corners)) <= SceneRenderer::kDetailError)
+            detail = static_cast<int>(d);
     }
-    return false;
+    return detail;
 }
 
 }  // namespace
@@ -269,20 +267,7 @@ void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera, co
 
 void SceneRenderer::addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera,
                             const Viewport& viewport) {
-    Item item{&mesh,
-              &shape(mesh.shape),
-              object.transform().localToWorld(),
-              {},
-              0,
-              0,
-              Pass::Solid,
-              0,
-              0,
-              0,
-              false,
-              true,
-              {},
-              {}};
+    Item item{.mesh = &mesh, .shape = &shape(mesh.shape), .model = object.transform().localToWorld()};
     if (const Outline* outline = outlineOf(object)) {
         item.outlineColour = outline->colour;
         item.outlineWidth = std::max(outline->width, 0.0f);
@@ -306,13 +291,7 @@ void SceneRenderer::addItem(const GameObject& object, const MeshRenderer& mesh, 
         if (near > 0) {
             const float pixels =
                 radius / near * camera.projection[1][1] * 0.5f * static_cast<float>(viewport.height);
-            int detail = 0;
-            while (detail + 1 < static_cast<int>(kDetail.size()) &&
-                   pixels * (1 -
-                             std::cos(std::numbers::pi_v<float> / static_cast<float>(kDetail[detail + 1]))) <=
-                       kDetailError)
-                ++detail;
-            item.shape = &shape(mesh.shape, detail);
+            item.shape = &shape(mesh.shape, detailFor(pixels));
         }
     }
     if (!mesh.texture.empty()) {

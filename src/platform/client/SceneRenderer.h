@@ -72,18 +72,18 @@ class SceneRenderer {
   private:
     enum class Pass { Solid, CutOut, SeeThrough };
     struct Item {
-        const MeshRenderer* mesh;
-        const GlMesh* shape;  // at the detail it is drawn with
-        Mat4 model;
-        Vec4 outlineColour;
-        float outlineWidth;  // 0 when not outlined
-        float depth;
-        Pass pass;
-        GLuint texture;             // 0 for none
-        int lampsBegin, lampCount;  // in lampChoice_
-        bool spots;                 // whether any of its lamps is a spot
-        bool inView;                // whether its box reaches into the view at all
-        Vec3 boundsMin, boundsMax;  // in the world
+        const MeshRenderer* mesh = nullptr;
+        const GlMesh* shape = nullptr;  // at the detail it is drawn with
+        Mat4 model{1};
+        Vec4 outlineColour{0};
+        float outlineWidth = 0;  // 0 when not outlined
+        float depth = 0;
+        Pass pass = Pass::Solid;
+        GLuint texture = 0;                 // 0 for none
+        int lampsBegin = 0, lampCount = 0;  // in lampChoice_
+        bool spots = false;                 // whether any of its lamps is a spot
+        bool inView = true;                 // whether its box reaches into the view at all
+        Vec3 boundsMin{0}, boundsMax{0};    // in the world
     };
 
     void collect(const Runtime& runtime, const CameraView& camera, const Viewport& viewport);
