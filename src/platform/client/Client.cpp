@@ -147,6 +147,7 @@ class Session {
     Viewport viewport_;
     bool mouseInside_ = true;
     FrameStats frames_, updates_;
+    FrameStats drawCalls_, triangles_;  // the scene renderer's, per frame
     FramePacer pacer_;
     SavingNotice savingNotice_;
     MemoryReturn memoryReturn_;
@@ -200,6 +201,8 @@ int Session::run() {
             ::malloc_trim(0);
         }
         drawFrame();
+        drawCalls_.add(renderer_.lastFrame().drawCalls);
+        triangles_.add(renderer_.lastFrame().triangles);
         ++rendered;
         memoryReturn_.frameRendered();
         // A screenshot's frames are never swapped: the first is done once the GPU has finished it.
@@ -227,6 +230,11 @@ int Session::run() {
         std::printf("%s\n", updates_.summary("game update").c_str());
         std::printf("%s\n", launch_.summary().c_str());
         std::printf("%s\n", ResidentMemory::ofThisProcess().summary().c_str());
+        std::printf(
+            "scene drawn with %.0f draw calls and %.0f triangles a frame at the median (at most %.0f "
+            "and %.0f)\n",
+            drawCalls_.percentile(50), triangles_.percentile(50), drawCalls_.percentile(100),
+            triangles_.percentile(100));
     }
     // Before the graphics driver's exit handlers run (and a leak checker's, in debug builds).
     std::fflush(stdout);

@@ -15,6 +15,7 @@ class GlMesh {
     GlMesh& operator=(const GlMesh&) = delete;
 
     void draw() const;
+    int triangles() const { return count_ / 3; }
     Vec3 boundsMin() const { return min_; }
     Vec3 boundsMax() const { return max_; }
 

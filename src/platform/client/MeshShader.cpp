@@ -79,8 +79,10 @@ uniform int uFeatures;         // MeshShader::Feature bits
 uniform int uLampCount;
 out vec4 outColour;
 
+// A feature this build was compiled for or without is a constant, and the code it guards is left out;
+// the rest are chosen by uFeatures, and a software rasteriser runs both sides of such a branch.
 bool has(int feature) {
-    return (uFeatures & feature) != 0;
+    return (COMPILED_MASK & feature) != 0 ? (COMPILED & feature) != 0 : (uFeatures & feature) != 0;
 }
 
 // Close to pow(cos, exponent), without the exponential that costs a software rasteriser most.
@@ -163,7 +165,9 @@ void main() {
         colour += shine * (uGloss * uGloss * 1.5);
         if (has(32)) {
             // See-through surfaces reflect more, the more slanted they are seen.
-            float slant = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * uGloss;
+            float grazing = 1.0 - max(dot(n, toEye), 0.0);
+            grazing *= grazing;
+            float slant = grazing * grazing * uGloss;
             colour = mix(colour, top * 1.6, slant);
             alpha = mix(alpha, 1.0, slant * 0.7);
         }
@@ -175,6 +179,8 @@ void main() {
 std::string fragment(unsigned features) {
     std::string source = "#version 330 core\n";
     if (features & MeshShader::kCutOut) source += "#define CUT_OUT 1\n";
+    source += "#define COMPILED_MASK " + std::to_string(MeshShader::kCompiledFeatures) + "\n";
+    source += "#define COMPILED " + std::to_string(features & MeshShader::kCompiledFeatures) + "\n";
     return source + kFragment;
 }
 
@@ -237,8 +243,7 @@ void MeshShader::beginFrame(const Mat4& viewProj, const FrameLighting& lighting)
 }
 
 void MeshShader::use(unsigned features) {
-    // Only the cut-out discard is compiled in; everything else is chosen per mesh by uniforms.
-    const unsigned build = features & kCutOut;
+    const unsigned build = features & kCompiledFeatures;
     auto it = builds_.find(build);
     if (it == builds_.end()) it = builds_.emplace(build, std::make_unique<Build>(build)).first;
     current_ = it->second.get();

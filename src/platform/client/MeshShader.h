@@ -38,10 +38,13 @@ struct LampUniform {
 // The lit mesh shader: per-pixel light from the main light and up to kMaxLamps lamps with smooth
 // falloff, a hemisphere of ambient light, a room's corner darkening, box edges shaded a little so
 // faces read apart, highlights for glossy surfaces, emission, and textures either stretched or tiled
-// in metres. One program draws every mesh, its features and lamp count chosen per mesh by uniforms:
-// a software rasteriser keeps megabytes of code and draw-state variants for every program it
-// compiles, and one build per combination of features and lamp count made 29 of them in the store
-// (some 25 MB). Only the cut-out discard, which costs the early depth test, makes a second build.
+// in metres. The lamp count and the cheap features are chosen per mesh by uniforms: a software
+// rasteriser keeps megabytes of code and draw-state variants for every program it compiles, and one
+// build per combination of features and lamp count made 29 of them in the store (some 25 MB). But it
+// also runs every pixel through both sides of a branch on a uniform, so the texture read, the
+// highlights and the spots' cones (those two once per lamp and pixel; the store has no spot lamps)
+// are compiled in or out, as is the cut-out discard, which costs the early depth test. That makes
+// four builds for the store's shop floor.
 class MeshShader {
   public:
     static constexpr int kMaxLamps = 8;
@@ -54,6 +57,8 @@ class MeshShader {
         kSeeThrough = 32,
         kSpots = 64,  // some of the lamps are spots
     };
+    // The features each build is compiled with or without; the others are uniforms.
+    static constexpr unsigned kCompiledFeatures = kTextured | kCutOut | kGloss | kSpots;
     // The lamp count goes with the features, above their bits.
     static constexpr unsigned withLamps(unsigned features, int count) {
         return features | (static_cast<unsigned>(count) << 8);

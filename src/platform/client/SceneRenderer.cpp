@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/render/Interior.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Sky.h"
+#include "platform/render/ViewFrustum.h"
 #include "platform/scene/Runtime.h"
 
 namespace cardgame::client {
@@ -137,6 +139,18 @@ const Outline* outlineOf(const GameObject& object) {
     return nullptr;
 }
 
+// The coarsest detail whose corners cut into the outline of a round shape of radius `pixels` by no
+// more than the error allowed.
+int detailFor(float pixels) {
+    int detail = 0;
+    for (size_t d = 1; d < SceneRenderer::kDetail.size(); ++d) {
+        const float corners = static_cast<float>(SceneRenderer::kDetail[d]);
+        if (pixels * (1 - std::cos(std::numbers::pi_v<float> / corners)) <= SceneRenderer::kDetailError)
+            detail = static_cast<int>(d);
+    }
+    return detail;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer()
@@ -144,8 +158,11 @@ SceneRenderer::SceneRenderer()
       maskProgram_("outline mask", MeshShader::vertexSource(), kMaskFragment),
       spreadProgram_("outline spread", kFullscreenVertex, kSpreadFragment),
       outlineProgram_("outline", kFullscreenVertex, kOutlineFragment) {
-    for (int i = 0; i < 6; ++i)
-        meshes_[i] = std::make_unique<GlMesh>(ShapeMesh::build(static_cast<MeshShape>(i)));
+    for (int i = 0; i < 6; ++i) {
+        const auto kind = static_cast<MeshShape>(i);
+        for (size_t d = 0; d < (ShapeMesh::round(kind) ? kDetail.size() : 1); ++d)
+            meshes_[i][d] = std::make_unique<GlMesh>(ShapeMesh::build(kind, kDetail[d]));
+    }
     glGenVertexArrays(1, &emptyVao_);
     glGenSamplers(1, &tiledSampler_);
     glSamplerParameteri(tiledSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -171,10 +188,10 @@ void SceneRenderer::render(const Runtime& runtime, const CameraView& camera, con
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    counts_ = {};
     const Mat4 viewProj = camera.projection * camera.view;
-    collect(runtime, camera);
-    drawSky(runtime, camera);
-    drawMeshes(viewProj);
+    collect(runtime, camera, viewport);
+    drawMeshes(runtime, camera, viewProj);
     if (text3d_) text3d_->render(runtime, viewProj);
     drawOutlines(viewProj, viewport);
 
@@ -186,7 +203,13 @@ void SceneRenderer::render(const Runtime& runtime, const CameraView& camera, con
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera) {
+void SceneRenderer::draw(const GlMesh& mesh) {
+    mesh.draw();
+    ++counts_.drawCalls;
+    counts_.triangles += mesh.triangles();
+}
+
+void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera, const Viewport& viewport) {
     items_.clear();
     lamps_.clear();
     lampReach_.clear();
@@ -198,7 +221,7 @@ void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera) {
     for (GameObject* object : runtime.sceneObjects(false)) {
         for (const auto& component : object->components()) {
             if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) {
-                if (mesh->drawn()) addItem(*object, *mesh, camera);
+                if (mesh->drawn()) addItem(*object, *mesh, camera, viewport);
             } else if (const auto* light = dynamic_cast<const Light*>(component.get())) {
                 if (!light->enabled()) continue;
                 if (!light->isLamp()) {
@@ -238,16 +261,39 @@ void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera) {
         l.cornerReach = interior->cornerReach;
     }
     if (!lamps_.empty())
-        for (Item& item : items_) chooseLamps(item, eye);
+        for (Item& item : items_)
+            if (item.inView) chooseLamps(item, eye);
 }
 
-void SceneRenderer::addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera) {
-    Item item{&mesh, object.transform().localToWorld(), {}, 0, 0, Pass::Solid, 0, 0, 0, false};
+void SceneRenderer::addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera,
+                            const Viewport& viewport) {
+    Item item{.mesh = &mesh, .shape = &shape(mesh.shape), .model = object.transform().localToWorld()};
     if (const Outline* outline = outlineOf(object)) {
         item.outlineColour = outline->colour;
         item.outlineWidth = std::max(outline->width, 0.0f);
     }
     item.depth = (camera.view * item.model[3]).z;
+
+    // The world box about the shape's: what the view, the lamps and the detail are judged by.
+    const glm::mat3 axes(item.model);
+    const glm::mat3 reach(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2]));
+    const Vec3 centre =
+        Vec3(item.model * Vec4((item.shape->boundsMin() + item.shape->boundsMax()) * 0.5f, 1));
+    const Vec3 half = reach * ((item.shape->boundsMax() - item.shape->boundsMin()) * 0.5f);
+    item.boundsMin = centre - half;
+    item.boundsMax = centre + half;
+    item.inView = !outsideView(camera.projection * camera.view, item.boundsMin, item.boundsMax);
+    if (item.inView && ShapeMesh::round(mesh.shape)) {
+        // The round parts have radius 0.5 in the shape's space.
+        const float radius =
+            0.5f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+        const float near = item.depth - glm::length(half);
+        if (near > 0) {
+            const float pixels =
+                radius / near * camera.projection[1][1] * 0.5f * static_cast<float>(viewport.height);
+            item.shape = &shape(mesh.shape, detailFor(pixels));
+        }
+    }
     if (!mesh.texture.empty()) {
         const TextureCache::Entry& texture = textures_.entry(mesh.texture);
         item.texture = texture.id;
@@ -270,13 +316,8 @@ void SceneRenderer::addLamp(const Light& light) {
 }
 
 void SceneRenderer::chooseLamps(Item& item, const Vec3& eye) {
-    const GlMesh& shape = *meshes_[static_cast<int>(item.mesh->shape)];
-    const Vec3 centre = Vec3(item.model * Vec4((shape.boundsMin() + shape.boundsMax()) * 0.5f, 1));
-    const glm::mat3 axes(item.model);
-    const glm::mat3 reach(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2]));
-    const Vec3 half = reach * ((shape.boundsMax() - shape.boundsMin()) * 0.5f);
     item.lampsBegin = static_cast<int>(lampChoice_.size());
-    nearestLights(lampReach_, centre - half, centre + half, eye, kLampsPerMesh, lampChoice_);
+    nearestLights(lampReach_, item.boundsMin, item.boundsMax, eye, kLampsPerMesh, lampChoice_);
     item.lampCount = static_cast<int>(lampChoice_.size()) - item.lampsBegin;
     for (int i = 0; i < item.lampCount; ++i)
         if (lamps_[lampChoice_[item.lampsBegin + i]].directionOuter.w > -1.5f) item.spots = true;
@@ -286,9 +327,14 @@ void SceneRenderer::drawSky(const Runtime& runtime, const CameraView& camera) {
     const Ref<Sky> sky = Sky::current(runtime);
     if (!sky) return;
     const SkyMaterial& material = sky->material();
-    glDisable(GL_DEPTH_TEST);
+    // Drawn at the far plane after the solid meshes, the sky is shaded only where none of them is:
+    // indoors that is the little seen through the windows.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindSampler(0, 0);
     skyProgram_.use();
     skyProgram_.set("uCameraRotation", glm::mat3_cast(camera.rotation));
     skyProgram_.set("uExtent", camera.extent);
@@ -308,38 +354,47 @@ void SceneRenderer::drawSky(const Runtime& runtime, const CameraView& camera) {
     }
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++counts_.drawCalls;
+    ++counts_.triangles;
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::drawMeshes(const Mat4& viewProj) {
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glFrontFace(GL_CCW);
-    glCullFace(GL_BACK);
+void SceneRenderer::drawMeshes(const Runtime& runtime, const CameraView& camera, const Mat4& viewProj) {
     meshShader_.beginFrame(viewProj, lighting_);
 
     // Solid meshes nearest first, so what they hide is never shaded; then cut-out pictures; then the
     // see-through ones farthest first, over what is already there.
     order_.clear();
-    for (const Item& item : items_) order_.push_back(&item);
+    for (const Item& item : items_)
+        if (item.inView) order_.push_back(&item);
     std::stable_sort(order_.begin(), order_.end(), [](const Item* a, const Item* b) {
         if (a->pass != b->pass) return a->pass < b->pass;
         return a->pass == Pass::SeeThrough ? a->depth > b->depth : a->depth < b->depth;
     });
+    const auto seeThrough = std::find_if(order_.begin(), order_.end(),
+                                         [](const Item* item) { return item->pass == Pass::SeeThrough; });
+    drawItems({order_.begin(), seeThrough}, false);
+    drawSky(runtime, camera);
+    drawItems({seeThrough, order_.end()}, true);
+}
 
-    bool blended = false;
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    for (const Item* item : order_) {
+void SceneRenderer::drawItems(std::span<const Item* const> items, bool seeThrough) {
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    if (seeThrough) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    for (const Item* item : items) {
         const MeshRenderer& mesh = *item->mesh;
-        const bool seeThrough = item->pass == Pass::SeeThrough;
-        if (seeThrough != blended) {
-            blended = seeThrough;
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
         const bool boxy = mesh.shape == MeshShape::Box || mesh.shape == MeshShape::Plane;
         unsigned features = 0;
         if (item->texture) features |= MeshShader::kTextured;
@@ -363,7 +418,7 @@ void SceneRenderer::drawMeshes(const Mat4& viewProj) {
             glBindTexture(GL_TEXTURE_2D, item->texture);
             glBindSampler(0, mesh.tileSize > 0 ? tiledSampler_ : 0);
         }
-        meshes_[static_cast<int>(mesh.shape)]->draw();
+        draw(*item->shape);
     }
     glBindSampler(0, 0);
     glDepthMask(GL_TRUE);
@@ -400,7 +455,7 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
     int radius = 1;
     for (const Item& item : items_) {
         if (item.outlineWidth <= 0) continue;
-        const GlMesh& mesh = *meshes_[static_cast<int>(item.mesh->shape)];
+        const GlMesh& mesh = *item.shape;
         Vec2 itemLo(1e9f), itemHi(-1e9f);
         int behind = 0;
         for (int corner = 0; corner < 8; ++corner) {
@@ -462,7 +517,7 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
         maskProgram_.set("uModel", item->model);
         glUniform1ui(maskProgram_.uniform("uPackedColour"), packColour(item->outlineColour));
         glUniform1ui(maskProgram_.uniform("uWidth"), static_cast<GLuint>(width));
-        meshes_[static_cast<int>(item->mesh->shape)]->draw();
+        draw(*item->shape);
     }
 
     glBindVertexArray(emptyVao_);
@@ -474,6 +529,8 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
     spreadProgram_.set("uRadius", radius);
     glUniform2i(spreadProgram_.uniform("uOrigin"), 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++counts_.drawCalls;
+    ++counts_.triangles;
 
     // Outline pixels can only lie within one radius of the silhouettes.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -492,6 +549,8 @@ void SceneRenderer::drawOutlines(const Mat4& viewProj, const Viewport& viewport)
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++counts_.drawCalls;
+    ++counts_.triangles;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);

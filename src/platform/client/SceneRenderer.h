@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,10 @@ class Runtime;
 
 namespace cardgame::client {
 
-// Draws the scene the game describes: the sky, every drawn mesh lit by the main light, the lamps near it
-// and the ambient light (a room's own inside its interior), see-through meshes after the solid ones,
-// the 3D text labels, and the outline highlights as coloured silhouettes.
+// Draws the scene the game describes: every drawn mesh in view lit by the main light, the lamps near it
+// and the ambient light (a room's own inside its interior), the solid ones nearest first, then the sky
+// where they left it showing, then the see-through meshes; the 3D text labels, and the outline
+// highlights as coloured silhouettes. Small round shapes far away are drawn with fewer corners.
 class SceneRenderer {
   public:
     SceneRenderer();
@@ -34,6 +36,14 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void render(const Runtime& runtime, const CameraView& camera, const Viewport& viewport);
+
+    // What the last frame asked of the graphics driver: draw calls and triangles, the sky's, the
+    // meshes' and the outlines' (the 3D text and the widgets not counted).
+    struct Counts {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+    Counts lastFrame() const { return counts_; }
 
     // Pictures painted from names, shared with the widgets.
     TextureCache& textures() { return textures_; }
@@ -53,30 +63,48 @@ class SceneRenderer {
     // How much a box's faces darken at their edges.
     static constexpr float kEdgeShade = 0.22f;
 
+    // Corners around a round shape, finest first. A coarser one is drawn where the corners cut into
+    // its outline by at most kDetailError pixels: with n corners the outline of a round shape of
+    // radius r pixels lies within r (1 - cos(pi / n)) of the true circle.
+    static constexpr std::array<int, 3> kDetail{32, 16, 8};
+    static constexpr float kDetailError = 0.6f;
+
   private:
     enum class Pass { Solid, CutOut, SeeThrough };
     struct Item {
-        const MeshRenderer* mesh;
-        Mat4 model;
-        Vec4 outlineColour;
-        float outlineWidth;  // 0 when not outlined
-        float depth;
-        Pass pass;
-        GLuint texture;             // 0 for none
-        int lampsBegin, lampCount;  // in lampChoice_
-        bool spots;                 // whether any of its lamps is a spot
+        const MeshRenderer* mesh = nullptr;
+        const GlMesh* shape = nullptr;  // at the detail it is drawn with
+        Mat4 model{1};
+        Vec4 outlineColour{0};
+        float outlineWidth = 0;  // 0 when not outlined
+        float depth = 0;
+        Pass pass = Pass::Solid;
+        GLuint texture = 0;                 // 0 for none
+        int lampsBegin = 0, lampCount = 0;  // in lampChoice_
+        bool spots = false;                 // whether any of its lamps is a spot
+        bool inView = true;                 // whether its box reaches into the view at all
+        Vec3 boundsMin{0}, boundsMax{0};    // in the world
     };
 
-    void collect(const Runtime& runtime, const CameraView& camera);
-    void addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera);
+    void collect(const Runtime& runtime, const CameraView& camera, const Viewport& viewport);
+    void addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera,
+                 const Viewport& viewport);
+    const GlMesh& shape(MeshShape shape, int detail = 0) const {
+        return *meshes_[static_cast<int>(shape)][static_cast<size_t>(detail)];
+    }
+    void draw(const GlMesh& mesh);
     void addLamp(const Light& light);
     void chooseLamps(Item& item, const Vec3& eye);
     void drawSky(const Runtime& runtime, const CameraView& camera);
-    void drawMeshes(const Mat4& viewProj);
+    // The solid and cut-out meshes, the sky behind them, then the see-through meshes.
+    void drawMeshes(const Runtime& runtime, const CameraView& camera, const Mat4& viewProj);
+    void drawItems(std::span<const Item* const> items, bool seeThrough);
     void drawOutlines(const Mat4& viewProj, const Viewport& viewport);
     void ensureOutlineTargets(int width, int height);
 
-    std::array<std::unique_ptr<GlMesh>, 6> meshes_;
+    // Per shape and detail; a shape that is not round has only the first.
+    std::array<std::array<std::unique_ptr<GlMesh>, kDetail.size()>, 6> meshes_;
+    Counts counts_;
     MeshShader meshShader_;
     GlProgram skyProgram_, maskProgram_, spreadProgram_, outlineProgram_;
     TextureCache textures_;

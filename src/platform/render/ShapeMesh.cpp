@@ -10,12 +10,11 @@ namespace cardgame {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kSegments = 32;  // around round shapes
-constexpr int kRings = 16;     // from pole to pole of a sphere
 
 class Builder {
   public:
     ShapeMesh mesh;
+    int segments = ShapeMesh::kSegments;  // around round shapes
 
     // What uv.x and uv.y run over, for the vertices made next.
     Vec3 uSpan{0}, vSpan{0};
@@ -88,16 +87,16 @@ class Builder {
         for (int r = 0; r <= rings; ++r) {
             const float t = static_cast<float>(r) / static_cast<float>(rings);
             const float lat = lat0 + (lat1 - lat0) * t;
-            for (int s = 0; s <= kSegments; ++s) {
-                const float lon = 2 * kPi * static_cast<float>(s) / static_cast<float>(kSegments);
+            for (int s = 0; s <= segments; ++s) {
+                const float lon = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
                 const Vec3 n(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
                 vertex(Vec3(0, centreY, 0) + radius * n, n,
-                       {static_cast<float>(s) / kSegments, v0 + (v1 - v0) * t});
+                       {static_cast<float>(s) / static_cast<float>(segments), v0 + (v1 - v0) * t});
             }
         }
-        const uint32_t stride = kSegments + 1;
+        const uint32_t stride = segments + 1;
         for (int r = 0; r < rings; ++r)
-            for (int s = 0; s < kSegments; ++s) {
+            for (int s = 0; s < segments; ++s) {
                 const uint32_t a = first + r * stride + s;
                 quad(a, a + 1, a + stride + 1, a + stride);
             }
@@ -124,8 +123,11 @@ class Builder {
 
 }  // namespace
 
-ShapeMesh ShapeMesh::build(MeshShape shape) {
+ShapeMesh ShapeMesh::build(MeshShape shape, int segments) {
     Builder b;
+    // Whole quarters keep the round shapes touching their box on every side.
+    b.segments = std::max(4, segments / 4 * 4);
+    const int rings = b.segments / 2;  // from pole to pole of a sphere
     switch (shape) {
         case MeshShape::Box:
             b.face({0.5f, 0, 0}, {0, 0, 0.5f}, {0, 0.5f, 0}, {1, 0, 0});
@@ -139,9 +141,9 @@ ShapeMesh ShapeMesh::build(MeshShape shape) {
             b.face({0, 0, 0}, {0.5f, 0, 0}, {0, 0, 0.5f}, {0, 1, 0});
             break;
         case MeshShape::Cylinder:
-            b.wall(-0.5f, 0.5f, 0.5f, kSegments, true, 0);
-            b.cap(0.5f, 0.5f, kSegments, 1, 0);
-            b.cap(-0.5f, 0.5f, kSegments, -1, 0);
+            b.wall(-0.5f, 0.5f, 0.5f, b.segments, true, 0);
+            b.cap(0.5f, 0.5f, b.segments, 1, 0);
+            b.cap(-0.5f, 0.5f, b.segments, -1, 0);
             break;
         case MeshShape::HexPrism:
             // Flat sides face +X and -X; corners point along Z.
@@ -150,12 +152,12 @@ ShapeMesh ShapeMesh::build(MeshShape shape) {
             b.cap(-0.5f, 0.5f, 6, -1, kPi / 6);
             break;
         case MeshShape::Sphere:
-            b.sphereBand(0, 0.5f, -kPi / 2, kPi / 2, kRings, 0, 1);
+            b.sphereBand(0, 0.5f, -kPi / 2, kPi / 2, rings, 0, 1);
             break;
         case MeshShape::Capsule:
-            b.sphereBand(-0.5f, 0.5f, -kPi / 2, 0, kRings / 2, 0, 0.25f);
-            b.wall(-0.5f, 0.5f, 0.5f, kSegments, true, 0);
-            b.sphereBand(0.5f, 0.5f, 0, kPi / 2, kRings / 2, 0.75f, 1);
+            b.sphereBand(-0.5f, 0.5f, -kPi / 2, 0, rings / 2, 0, 0.25f);
+            b.wall(-0.5f, 0.5f, 0.5f, b.segments, true, 0);
+            b.sphereBand(0.5f, 0.5f, 0, kPi / 2, rings / 2, 0.75f, 1);
             break;
     }
     b.orient();

@@ -31,7 +31,15 @@ struct ShapeMesh {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
 
-    static ShapeMesh build(MeshShape shape);
+    // Corners around the round shapes (cylinder, sphere, capsule) at full detail.
+    static constexpr int kSegments = 32;
+    // A round shape has `segments` corners around (rounded down to whole quarters, at least 4) and
+    // half as many rings from pole to pole; a small one far away needs fewer. Other shapes ignore it.
+    static ShapeMesh build(MeshShape shape, int segments = kSegments);
+    // Whether `segments` changes the shape's triangles.
+    static bool round(MeshShape shape) {
+        return shape == MeshShape::Cylinder || shape == MeshShape::Sphere || shape == MeshShape::Capsule;
+    }
 
     Vec3 boundsMin() const;
     Vec3 boundsMax() const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/render/ShapeMesh.h"
 
@@ -23,37 +24,57 @@ const ShapeCase kShapes[] = {
     {MeshShape::Plane, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, false},
 };
 
+// The details a renderer draws round shapes with, from near to far.
+const int kDetails[] = {ShapeMesh::kSegments, 16, 8};
+
 TEST(ShapeMesh, EveryShapeFillsItsDocumentedBoxWithUnitNormals) {
-    for (const auto& c : kShapes) {
-        SCOPED_TRACE(meshShapeName(c.shape));
-        const ShapeMesh mesh = ShapeMesh::build(c.shape);
-        ASSERT_FALSE(mesh.indices.empty());
-        EXPECT_EQ(mesh.indices.size() % 3, 0u);
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_NEAR(mesh.boundsMin()[k], c.min[k], 1e-4f);
-            EXPECT_NEAR(mesh.boundsMax()[k], c.max[k], 1e-4f);
+    for (const auto& c : kShapes)
+        for (int segments : kDetails) {
+            SCOPED_TRACE(std::string(meshShapeName(c.shape)) + " with " + std::to_string(segments) +
+                         " segments");
+            const ShapeMesh mesh = ShapeMesh::build(c.shape, segments);
+            ASSERT_FALSE(mesh.indices.empty());
+            EXPECT_EQ(mesh.indices.size() % 3, 0u);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(mesh.boundsMin()[k], c.min[k], 1e-4f);
+                EXPECT_NEAR(mesh.boundsMax()[k], c.max[k], 1e-4f);
+            }
+            for (uint32_t i : mesh.indices) ASSERT_LT(i, mesh.vertices.size());
+            for (const auto& v : mesh.vertices) EXPECT_NEAR(glm::length(v.normal), 1, 1e-4f);
         }
-        for (uint32_t i : mesh.indices) ASSERT_LT(i, mesh.vertices.size());
-        for (const auto& v : mesh.vertices) EXPECT_NEAR(glm::length(v.normal), 1, 1e-4f);
-    }
 }
 
 // A renderer culls the faces whose corners run clockwise on screen. Seen from outside, every face of a
 // convex shape must run the other way, or the shape shows its inside or nothing.
 TEST(ShapeMesh, EveryTriangleFacesOutward) {
+    for (const auto& c : kShapes)
+        for (int segments : kDetails) {
+            SCOPED_TRACE(std::string(meshShapeName(c.shape)) + " with " + std::to_string(segments) +
+                         " segments");
+            const ShapeMesh mesh = ShapeMesh::build(c.shape, segments);
+            for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+                const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+                const Vec3 d = mesh.vertices[mesh.indices[i + 2]].position;
+                const Vec3 centroid = (a + b + d) / 3.0f;
+                // With X right, Y up, Z forward, on-screen counter-clockwise is clockwise about the outward
+                // direction, so the right-handed cross product points inward.
+                const Vec3 outward = c.closed ? centroid : Vec3(0, 1, 0);
+                ASSERT_LT(glm::dot(glm::cross(b - a, d - a), outward), 0) << "triangle " << i / 3;
+            }
+        }
+}
+
+// Fewer segments make a round shape of fewer triangles; the others are the same at any detail.
+TEST(ShapeMesh, OnlyRoundShapesTakeFewerSegments) {
     for (const auto& c : kShapes) {
         SCOPED_TRACE(meshShapeName(c.shape));
-        const ShapeMesh mesh = ShapeMesh::build(c.shape);
-        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const Vec3 a = mesh.vertices[mesh.indices[i]].position;
-            const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
-            const Vec3 d = mesh.vertices[mesh.indices[i + 2]].position;
-            const Vec3 centroid = (a + b + d) / 3.0f;
-            // With X right, Y up, Z forward, on-screen counter-clockwise is clockwise about the outward
-            // direction, so the right-handed cross product points inward.
-            const Vec3 outward = c.closed ? centroid : Vec3(0, 1, 0);
-            ASSERT_LT(glm::dot(glm::cross(b - a, d - a), outward), 0) << "triangle " << i / 3;
-        }
+        const size_t fine = ShapeMesh::build(c.shape).indices.size();
+        const size_t coarse = ShapeMesh::build(c.shape, 8).indices.size();
+        if (ShapeMesh::round(c.shape))
+            EXPECT_LT(coarse * 3, fine);
+        else
+            EXPECT_EQ(coarse, fine);
     }
 }
 
