@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/install-deps.sh
+
 seeds=${SOAK_SEEDS:-1 2 3 4}
 presets=${SOAK_PRESETS:-release debug}
 jobs=$(wc -w <<<"$seeds")
