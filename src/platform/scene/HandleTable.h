@@ -28,6 +28,12 @@ class HandleTable {
         const Slot& slot = slots_[handle.index];
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
+    // find for a handle this table gave out, in one compare: slots are never dropped, so its index
+    // is in range, and a freed or unfilled slot holds no object. For loops over thousands a frame.
+    Object* findIssued(Handle handle) const {
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
     size_t liveCount() const { return slots_.size() - 1 - free_.size(); }
 
     // Original -> copy, by handle key, for the objects and components of a tree being copied.

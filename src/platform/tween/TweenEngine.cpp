@@ -13,6 +13,11 @@ Vec3 roundEach(const Vec3& v) {
     return {math::roundHalfEven(v.x), math::roundHalfEven(v.y), math::roundHalfEven(v.z)};
 }
 
+// The out-quad ease for t in [0, 1], equal to ease::evaluate's there: the curve is exact at both ends.
+float outQuadInside(float t) {
+    return tweeny::easing::quadraticOut.run(t, 0.0f, 1.0f);
+}
+
 bool isRotation(uint8_t kind) {
     return kind == static_cast<uint8_t>(TweenProperty::Rotation) ||
            kind == static_cast<uint8_t>(TweenProperty::LocalRotation);
@@ -124,6 +129,7 @@ Tween TweenEngine::add(Handle target, Handle object, uint8_t kind, const Vec3& t
     const uint64_t id = nextId_++;
     ids_.push_back(id);
     live_.push_back(Live{.target = target,
+                         .end = std::max(duration, 0.0f) - kEpsilon,
                          .duration = std::max(duration, 0.0f),
                          .to = to,
                          .extra = slot,
@@ -142,33 +148,34 @@ void TweenEngine::advance() {
     const HandleTable& handles = runtime_.handles();
     // Only what existed when the step began: tweens made by completion actions wait for next frame.
     const size_t count = live_.size();
+    Live* live = live_.data();
     for (size_t i = 0; i < count; ++i) {
-        Live& tween = live_[i];
-        if (tween.plainMove) {
-            // Most tweens in flight: a started out-quad move of a whole position on game time, set
-            // inline.
-            if (Object* target = handles.find(tween.target)) {
-                tween.time += gameDelta;
-                if (tween.time >= tween.duration - kEpsilon) {
-                    finish(i, *target);
-                    continue;
-                }
-                const float share =
-                    ease::evaluate(Ease::OutQuad, static_cast<float>(tween.time) / tween.duration);
-                placeAt(tween, static_cast<GameObject&>(*target).transform(),
-                        tween.from * (1 - share) + tween.to * share);
+        Live& tween = live[i];
+        if (tween.plainMove) [[likely]] {
+            // Most tweens in flight: a started out-quad move of a whole position on game time,
+            // inside its time span this frame, set inline after one liveness test. Inside the span
+            // the share needs no clamping: 0 <= time < end keeps time / duration in [0, 1].
+            Object* target = handles.findIssued(tween.target);
+            const double time = tween.time + gameDelta;
+            if (target && time >= 0 && time < tween.end) [[likely]] {
+                tween.time = time;
+                move(tween, static_cast<GameObject&>(*target).transform(),
+                     outQuadInside(static_cast<float>(time) / tween.duration));
                 continue;
             }
         }
-        if (tween.killed) continue;
-        Object* target = handles.find(tween.target);
-        if (!target) {
-            markKilled(tween);
-            continue;
-        }
-        tween.time += tween.realTime ? realDelta : gameDelta;
-        step(i, *target);
+        stepOther(i, gameDelta, realDelta);
+        live = live_.data();  // completion actions may have made tweens
     }
+}
+
+void TweenEngine::stepOther(size_t index, double gameDelta, double realDelta) {
+    Live& tween = live_[index];
+    if (tween.killed) return;
+    Object* target = runtime_.handles().find(tween.target);
+    if (!target) return markKilled(tween);
+    tween.time += tween.realTime ? realDelta : gameDelta;
+    step(index, *target);
 }
 
 void TweenEngine::step(size_t index, Object& target) {
@@ -177,7 +184,7 @@ void TweenEngine::step(size_t index, Object& target) {
         if (tween.time < -kEpsilon) return;
         begin(tween, target);
     }
-    if (tween.time >= tween.duration - kEpsilon) return finish(index, target);
+    if (tween.time >= tween.end) return finish(index, target);
     const float t = static_cast<float>(tween.time) / tween.duration;
     if (tween.ease == Ease::Flash) {
         const Extra& extra = extras_[tween.extra];
@@ -192,6 +199,18 @@ void TweenEngine::reclassify(Live& tween) {
                       !tween.snapping &&
                       (tween.kind == static_cast<uint8_t>(TweenProperty::Position) ||
                        tween.kind == static_cast<uint8_t>(TweenProperty::LocalPosition));
+}
+
+inline void TweenEngine::move(const Live& tween, Transform& t, float share) {
+    if (t.isRoot() || tween.kind == static_cast<uint8_t>(TweenProperty::LocalPosition))
+        t.setLocalPosition(tween.from * (1 - share) + tween.to * share);
+    else
+        moveInWorld(tween, t, share);
+}
+
+// Out of line, so the inline path keeps its value in registers.
+[[gnu::noinline]] void TweenEngine::moveInWorld(const Live& tween, Transform& t, float share) {
+    t.setPosition(tween.from * (1 - share) + tween.to * share);
 }
 
 // A root's world position is its local one: setting that inline spares the parent-matrix path.

@@ -74,6 +74,7 @@ class TweenEngine {
     struct Live {
         Handle target;    // the GameObject, or the owning Component of a Float or Vec2 tween
         double time = 0;  // seconds since the delay ended; negative while it runs
+        double end;       // the time at which it counts as over: its duration less kEpsilon
         float duration;
         Vec3 from{0};  // one coordinate or a float in x, a Vec2 in x and y; rotations: see Extra
         Vec3 to{0};
@@ -111,9 +112,14 @@ class TweenEngine {
     void apply(const Live& tween, Object& target, float share);
     // The frame's step of one tween off the common path: waiting, starting, other properties and eases.
     void step(size_t index, Object& target);
+    // The frame's step of every tween but a running plain move.
+    [[gnu::noinline]] void stepOther(size_t index, double gameDelta, double realDelta);
     // Whether the tween takes the frame's inline path; after it starts and whenever its shape changes.
     static void reclassify(Live& tween);
     static void placeAt(const Live& tween, Transform& t, const Vec3& v);
+    // The common path's write: the position at this share of the way.
+    static void move(const Live& tween, Transform& t, float share);
+    static void moveInWorld(const Live& tween, Transform& t, float share);
     void applyRotation(const Live& tween, Object& target, float share);
     void finish(size_t index, Object& target);
     void kill(uint64_t id, bool complete);
