@@ -13,9 +13,10 @@ Vec3 roundEach(const Vec3& v) {
     return {math::roundHalfEven(v.x), math::roundHalfEven(v.y), math::roundHalfEven(v.z)};
 }
 
-// The out-quad ease for t in [0, 1], equal to ease::evaluate's there: the curve is exact at both ends.
+// The out-quad ease for t in [0, 1], to the bit what ease::evaluate gives there (its curve is
+// -t * (t - 2) + 0, the same rounding), in fewer steps.
 float outQuadInside(float t) {
-    return tweeny::easing::quadraticOut.run(t, 0.0f, 1.0f);
+    return t * (2 - t);
 }
 
 bool isRotation(uint8_t kind) {
@@ -149,23 +150,26 @@ void TweenEngine::advance() {
     // Only what existed when the step began: tweens made by completion actions wait for next frame.
     const size_t count = live_.size();
     Live* live = live_.data();
-    for (size_t i = 0; i < count; ++i) {
-        Live& tween = live[i];
-        if (tween.plainMove) [[likely]] {
+    for (Live *tween = live, *end = live + count; tween != end; ++tween) {
+        if (tween->plainMove) [[likely]] {
             // Most tweens in flight: a started out-quad move of a whole position on game time,
             // inside its time span this frame, set inline after one liveness test. Inside the span
             // the share needs no clamping: 0 <= time < end keeps time / duration in [0, 1].
-            Object* target = handles.findIssued(tween.target);
-            const double time = tween.time + gameDelta;
-            if (target && time >= 0 && time < tween.end) [[likely]] {
-                tween.time = time;
-                move(tween, static_cast<GameObject&>(*target).transform(),
-                     outQuadInside(static_cast<float>(time) / tween.duration));
+            Object* target = handles.findIssued(tween->target);
+            const double time = tween->time + gameDelta;
+            if (target && time >= 0 && time < tween->end) [[likely]] {
+                tween->time = time;
+                move(*tween, static_cast<GameObject&>(*target).transform(),
+                     outQuadInside(static_cast<float>(time) / tween->duration));
                 continue;
             }
         }
-        stepOther(i, gameDelta, realDelta);
-        live = live_.data();  // completion actions may have made tweens
+        // Completion actions may make tweens, which can move the list.
+        const size_t index = static_cast<size_t>(tween - live);
+        stepOther(index, gameDelta, realDelta);
+        live = live_.data();
+        tween = live + index;
+        end = live + count;
     }
 }
 
