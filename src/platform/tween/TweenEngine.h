@@ -69,23 +69,34 @@ class TweenEngine {
         std::function<Vec2(Component&)> get;
         std::function<void(Component&, const Vec2&)> set;
     };
-    // What every frame reads, 56 bytes and trivially copied: walking 10,000 of them is mostly
-    // memory traffic.
+    // What the frame's walk reads of a running plain move, 56 bytes and trivially copied: walking
+    // 10,000 of them is mostly memory traffic, so the rest of a tween's state lies beside it.
     struct Live {
         Handle target;    // the GameObject, or the owning Component of a Float or Vec2 tween
         double time = 0;  // seconds since the delay ended; negative while it runs
-        double end;       // the time at which it counts as over: its duration less kEpsilon
+        // The bits of the time from which it counts as over, duration - kEpsilon but at least 0:
+        // see advance.
+        uint64_t endBits;
         float duration;
         Vec3 from{0};  // one coordinate or a float in x, a Vec2 in x and y; rotations: see Extra
         Vec3 to{0};
-        uint32_t extra;  // its slot in extras_
         uint8_t kind;
-        Ease ease;
-        bool realTime;
-        bool snapping;
+        bool plainMove = false;  // see reclassify
+    };
+    // The rest of what a frame may read, at the same index: for tweens off the plain path.
+    struct State {
+        uint32_t extra;  // its slot in extras_
+        Ease ease = Ease::OutQuad;
+        bool realTime = false;
+        bool snapping = false;
         bool started = false;
         bool killed = false;
-        bool plainMove = false;  // see reclassify
+    };
+    // One tween's two records; empty when the tween is over.
+    struct Entry {
+        Live* live = nullptr;
+        State* state = nullptr;
+        explicit operator bool() const { return live != nullptr; }
     };
     // What only a finish, a flash, a rotation or a component property needs. Kept in slots that
     // never move, so dropping finished tweens moves only the small records.
@@ -104,32 +115,34 @@ class TweenEngine {
     Tween transformTween(const Ref<GameObject>& target, TweenProperty property, const Vec3& to,
                          float duration);
     Tween componentTween(Component* owner, Kind kind, const Vec2& to, float duration, Accessors accessors);
-    Live* find(uint64_t id);
+    Entry find(uint64_t id);
+    Entry at(size_t index) { return {&live_[index], &states_[index]}; }
     Extra* extraOf(uint64_t id);
     size_t indexOf(uint64_t id) const;  // live_.size() when it is not there
 
-    void begin(Live& tween, Object& target);
-    void apply(const Live& tween, Object& target, float share);
-    // The frame's step of one tween off the common path: waiting, starting, other properties and eases.
-    void step(size_t index, Object& target);
-    // The frame's step of every tween but a running plain move.
+    void begin(Entry tween, Object& target);
+    void apply(Entry tween, Object& target, float share);
+    // The frame's step of every tween but a running plain move: waiting, starting, finishing, other
+    // properties and eases, dead targets.
     [[gnu::noinline]] void stepOther(size_t index, double gameDelta, double realDelta);
+    void step(size_t index, Object& target);
     // Whether the tween takes the frame's inline path; after it starts and whenever its shape changes.
-    static void reclassify(Live& tween);
+    static void reclassify(Entry tween);
     static void placeAt(const Live& tween, Transform& t, const Vec3& v);
-    // The common path's write: the position at this share of the way.
+    // The plain path's write: the position at this share of the way.
     static void move(const Live& tween, Transform& t, float share);
     static void moveInWorld(const Live& tween, Transform& t, float share);
-    void applyRotation(const Live& tween, Object& target, float share);
+    void applyRotation(Entry tween, Object& target, float share);
     void finish(size_t index, Object& target);
     void kill(uint64_t id, bool complete);
-    void markKilled(Live& tween);
+    void markKilled(Entry tween);
     void compact();
 
     Runtime& runtime_;
-    // In creation order, so ids ascend; the two lists share indices.
+    // In creation order, so ids ascend; the three lists share indices.
     std::vector<uint64_t> ids_;
     std::vector<Live> live_;
+    std::vector<State> states_;
     std::vector<Extra> extras_;
     std::vector<uint32_t> freeExtras_;
     uint64_t nextId_ = 1;
