@@ -14,7 +14,7 @@ bool Tween::active() const {
 Tween Tween::setEase(Ease ease) const {
     if (auto tween = engine_ ? engine_->find(id_) : TweenEngine::Entry{}) {
         tween.state->ease = ease;
-        TweenEngine::reclassify(tween);
+        engine_->reclassify(tween);
     }
     return *this;
 }
@@ -37,7 +37,7 @@ Tween Tween::setDelay(float seconds) const {
 Tween Tween::setIgnoreTimeScale(bool ignore) const {
     if (auto tween = engine_ ? engine_->find(id_) : TweenEngine::Entry{}) {
         tween.state->realTime = ignore;
-        TweenEngine::reclassify(tween);
+        engine_->reclassify(tween);
     }
     return *this;
 }
@@ -45,7 +45,7 @@ Tween Tween::setIgnoreTimeScale(bool ignore) const {
 Tween Tween::setSnapping(bool snap) const {
     if (auto tween = engine_ ? engine_->find(id_) : TweenEngine::Entry{}) {
         tween.state->snapping = snap;
-        TweenEngine::reclassify(tween);
+        engine_->reclassify(tween);
     }
     return *this;
 }

@@ -146,6 +146,8 @@ void TweenEngine::advance() {
     const double gameDelta = clock.deltaTime();
     const double realDelta = clock.unscaledDeltaTime();
     const HandleTable& handles = runtime_.handles();
+    gameClock_ += gameDelta;
+    const double now = gameClock_;
     // Only what existed when the step began: tweens made by completion actions wait for next frame.
     const size_t count = live_.size();
     Live* live = live_.data();
@@ -160,10 +162,9 @@ void TweenEngine::advance() {
             if (!handles.isCurrent(handle)) [[unlikely]]
                 goto other;
             {
-                const double time = tween->time + gameDelta;
+                const double time = now - tween->time;
                 if (std::bit_cast<uint64_t>(time) >= tween->endBits) [[unlikely]]
                     goto other;
-                tween->time = time;
                 // A current handle of an object always holds it: only component handles are
                 // reserved before their object is there.
                 move(*tween, static_cast<GameObject*>(handles.objectAt(handle))->transform(),
@@ -186,20 +187,29 @@ void TweenEngine::stepOther(size_t index, double gameDelta, double realDelta) {
     if (tween.state->killed) return;
     Object* target = runtime_.handles().find(tween.live->target);
     if (!target) return markKilled(tween);
-    tween.live->time += tween.state->realTime ? realDelta : gameDelta;
+    if (!tween.live->plainMove) {
+        tween.live->time += tween.state->realTime ? realDelta : gameDelta;
+        return step(index, *target);
+    }
+    // A plain move out of its span: it ends, or on a stopped clock has not quite begun. Its time
+    // read off the clock already counts this frame.
+    setPlain(tween, false);
     step(index, *target);
+    if (!states_[index].killed) reclassify(at(index));
 }
 
 void TweenEngine::step(size_t index, Object& target) {
     const Entry tween = at(index);
     const Live& live = *tween.live;
     const State& state = *tween.state;
+    // Read first: a tween that starts may go on the plain path, which keeps a clock reading there.
+    const double time = live.time;
     if (!state.started) {
-        if (live.time < -kEpsilon) return;
+        if (time < -kEpsilon) return;
         begin(tween, target);
     }
-    if (live.time >= live.duration - kEpsilon) return finish(index, target);
-    const float t = static_cast<float>(live.time) / live.duration;
+    if (time >= live.duration - kEpsilon) return finish(index, target);
+    const float t = static_cast<float>(time) / live.duration;
     if (state.ease == Ease::Flash) {
         const Extra& extra = extras_[state.extra];
         apply(tween, target, ease::flash(t, extra.flashes, extra.flashPeriod));
@@ -211,10 +221,18 @@ void TweenEngine::step(size_t index, Object& target) {
 void TweenEngine::reclassify(Entry tween) {
     const State& state = *tween.state;
     const uint8_t kind = tween.live->kind;
-    tween.live->plainMove = state.started && !state.killed && !state.realTime &&
-                            state.ease == Ease::OutQuad && !state.snapping &&
-                            (kind == static_cast<uint8_t>(TweenProperty::Position) ||
-                             kind == static_cast<uint8_t>(TweenProperty::LocalPosition));
+    setPlain(tween, state.started && !state.killed && !state.realTime && state.ease == Ease::OutQuad &&
+                        !state.snapping &&
+                        (kind == static_cast<uint8_t>(TweenProperty::Position) ||
+                         kind == static_cast<uint8_t>(TweenProperty::LocalPosition)));
+}
+
+void TweenEngine::setPlain(Entry tween, bool plain) {
+    Live& live = *tween.live;
+    if (live.plainMove == plain) return;
+    // time = clock - start, both ways.
+    live.time = gameClock_ - live.time;
+    live.plainMove = plain;
 }
 
 inline void TweenEngine::move(const Live& tween, Transform& t, float share) {

@@ -73,7 +73,9 @@ class TweenEngine {
     // 10,000 of them is mostly memory traffic, so the rest of a tween's state lies beside it.
     struct Live {
         Handle target;    // the GameObject, or the owning Component of a Float or Vec2 tween
-        double time = 0;  // seconds since the delay ended; negative while it runs
+        // Seconds since the delay ended, negative while it runs. A plain move keeps instead the
+        // engine's game clock when its delay ended, so the frame's walk only reads its record.
+        double time = 0;
         // The bits of the time from which it counts as over, duration - kEpsilon but at least 0:
         // see advance.
         uint64_t endBits;
@@ -127,7 +129,9 @@ class TweenEngine {
     [[gnu::noinline]] void stepOther(size_t index, double gameDelta, double realDelta);
     void step(size_t index, Object& target);
     // Whether the tween takes the frame's inline path; after it starts and whenever its shape changes.
-    static void reclassify(Entry tween);
+    void reclassify(Entry tween);
+    // Switches the tween on or off the inline path, turning its time into a clock reading and back.
+    void setPlain(Entry tween, bool plain);
     static void placeAt(const Live& tween, Transform& t, const Vec3& v);
     // The plain path's write: the position at this share of the way.
     static void move(const Live& tween, Transform& t, float share);
@@ -146,6 +150,7 @@ class TweenEngine {
     std::vector<Extra> extras_;
     std::vector<uint32_t> freeExtras_;
     uint64_t nextId_ = 1;
+    double gameClock_ = 0;  // the game seconds the steps have advanced: plain moves count from it
     int killed_ = 0;  // killed entries not yet compacted away
 };
 
