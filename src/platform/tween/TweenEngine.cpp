@@ -152,27 +152,8 @@ void TweenEngine::advance() {
     const size_t count = live_.size();
     Live* live = live_.data();
     for (Live *tween = live, *end = live + count; tween != end; ++tween) {
-        if (tween->plainMove) [[likely]] {
-            // Most tweens in flight: a started out-quad move of a whole position on game time,
-            // inside its time span [0, duration - kEpsilon) this frame, set inline after one
-            // liveness test. The span test is one unsigned compare of the bits: non-negative doubles
-            // order as their bits do, and a negative one's top bit puts it above any end. Inside the
-            // span the share needs no clamping: time / duration is in [0, 1].
-            const Handle handle = tween->target;
-            if (!handles.isCurrent(handle)) [[unlikely]]
-                goto other;
-            {
-                const double time = now - tween->time;
-                if (std::bit_cast<uint64_t>(time) >= tween->endBits) [[unlikely]]
-                    goto other;
-                // A current handle of an object always holds it: only component handles are
-                // reserved before their object is there.
-                move(*tween, static_cast<GameObject*>(handles.objectAt(handle))->transform(),
-                     outQuadInside(static_cast<float>(time) / tween->duration));
-                continue;
-            }
-        }
-    other:
+        if (tween->plainMove && movePlain(*tween, now, handles)) [[likely]]
+            continue;
         // Completion actions may make tweens, which can move the list.
         const size_t index = static_cast<size_t>(tween - live);
         stepOther(index, gameDelta, realDelta);
@@ -182,20 +163,38 @@ void TweenEngine::advance() {
     }
 }
 
+// Most tweens in flight: a started out-quad move of a whole position on game time, inside its time
+// span [0, duration - kEpsilon) this frame, set inline after one liveness test. The span test is one
+// unsigned compare of the bits: non-negative doubles order as their bits do, and a negative one's
+// top bit puts it above any end. Inside the span the share needs no clamping: time / duration is in
+// [0, 1].
+inline bool TweenEngine::movePlain(const Live& tween, double now, const HandleTable& handles) {
+    if (!handles.isCurrent(tween.target)) [[unlikely]]
+        return false;
+    const double time = now - tween.time;
+    if (std::bit_cast<uint64_t>(time) >= tween.endBits) [[unlikely]]
+        return false;
+    // A current handle of an object always holds it: only component handles are reserved before
+    // their object is there.
+    move(tween, static_cast<GameObject*>(handles.objectAt(tween.target))->transform(),
+         outQuadInside(static_cast<float>(time) / tween.duration));
+    return true;
+}
+
 void TweenEngine::stepOther(size_t index, double gameDelta, double realDelta) {
     const Entry tween = at(index);
     if (tween.state->killed) return;
     Object* target = runtime_.handles().find(tween.live->target);
     if (!target) return markKilled(tween);
-    if (!tween.live->plainMove) {
+    // A plain move here is out of its span: it ends, or on a stopped clock has not quite begun. Its
+    // time read off the clock already counts this frame.
+    const bool plain = tween.live->plainMove;
+    if (plain)
+        setPlain(tween, false);
+    else
         tween.live->time += tween.state->realTime ? realDelta : gameDelta;
-        return step(index, *target);
-    }
-    // A plain move out of its span: it ends, or on a stopped clock has not quite begun. Its time
-    // read off the clock already counts this frame.
-    setPlain(tween, false);
     step(index, *target);
-    if (!states_[index].killed) reclassify(at(index));
+    if (plain && !states_[index].killed) reclassify(at(index));
 }
 
 void TweenEngine::step(size_t index, Object& target) {

@@ -124,6 +124,8 @@ class TweenEngine {
 
     void begin(Entry tween, Object& target);
     void apply(Entry tween, Object& target, float share);
+    // The frame's step of a running plain move, inline; false when it needs the full step.
+    [[gnu::always_inline]] static bool movePlain(const Live& tween, double now, const HandleTable& handles);
     // The frame's step of every tween but a running plain move: waiting, starting, finishing, other
     // properties and eases, dead targets.
     [[gnu::noinline]] void stepOther(size_t index, double gameDelta, double realDelta);
