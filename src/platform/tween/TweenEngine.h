@@ -77,7 +77,7 @@ class TweenEngine {
         // engine's game clock when its delay ended, so the frame's walk only reads its record.
         double time = 0;
         // The bits of the time from which it counts as over, duration - kEpsilon but at least 0:
-        // see advance.
+        // see movePlain.
         uint64_t endBits;
         float duration;
         Vec3 from{0};  // one coordinate or a float in x, a Vec2 in x and y; rotations: see Extra
@@ -85,6 +85,7 @@ class TweenEngine {
         uint8_t kind;
         bool plainMove = false;  // see reclassify
     };
+    static_assert(sizeof(Live) == 56);
     // The rest of what a frame may read, at the same index: for tweens off the plain path.
     struct State {
         uint32_t extra;  // its slot in extras_
