@@ -28,6 +28,11 @@ class HandleTable {
         const Slot& slot = slots_[handle.index];
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
+    // The two halves of find for a handle this table gave out, for loops over thousands a frame:
+    // slots are never dropped, so its index is in range and one compare tells whether it is still
+    // good. A good handle of an object made whole always holds it (only reserve leaves a slot empty).
+    bool isCurrent(Handle handle) const { return slots_[handle.index].generation == handle.generation; }
+    Object* objectAt(Handle handle) const { return slots_[handle.index].object; }
     size_t liveCount() const { return slots_.size() - 1 - free_.size(); }
 
     // Original -> copy, by handle key, for the objects and components of a tree being copied.

@@ -54,6 +54,7 @@ GameObject& Runtime::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(object));
     if (parent) {
         ref.transform_.parent_ = parent;
+        ref.transform_.root_ = false;
         parent->transform_.children_.push_back(&ref);
     } else {
         addRoot(ref);

@@ -119,6 +119,7 @@ void Transform::setParent(GameObject* newParent, bool keepWorld) {
     else
         runtime.removeRoot(*owner_);
     parent_ = newParent;
+    root_ = !newParent;
     if (parent_)
         parent_->transform_.children_.push_back(owner_);
     else

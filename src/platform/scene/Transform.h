@@ -76,7 +76,7 @@ public:
     // it is on screen; without it, its local values are kept and it moves with its new parent.
     Ref<GameObject> parent() const;
     // No parent: world values are the local ones. Cheaper than parent() on the hot paths.
-    bool isRoot() const { return parent_ == nullptr; }
+    bool isRoot() const { return root_; }
     void setParent(GameObject* parent, bool keepWorld = true);
     void setParent(const Ref<GameObject>& parent, bool keepWorld = true) { setParent(parent.get(), keepWorld); }
     int childCount() const { return static_cast<int>(children_.size()); }
@@ -103,11 +103,13 @@ private:
     void markSubtree();
     void refreshWorld() const;
 
-    // What a move reads and writes first, together: the parent, the local position and the mark.
     GameObject* owner_;
     GameObject* parent_ = nullptr;
-    Vec3 localPosition_{0};
+    // What a move reads and writes, in one aligned 16-byte block and so in one cache line: the local
+    // position, the mark, and whether there is a parent.
+    alignas(16) Vec3 localPosition_{0};
     mutable bool worldStale_ = true;
+    bool root_ = true;  // parent_ == nullptr
     Quat localRotation_ = math::identity();
     Vec3 localScale_{1};
     std::vector<GameObject*> children_;

@@ -8,13 +8,13 @@
 namespace cardgame {
 
 bool Tween::active() const {
-    return engine_ && engine_->find(id_);
+    return engine_ && static_cast<bool>(engine_->find(id_));
 }
 
 Tween Tween::setEase(Ease ease) const {
-    if (auto* tween = engine_ ? engine_->find(id_) : nullptr) {
-        tween->ease = ease;
-        TweenEngine::reclassify(*tween);
+    if (auto tween = engine_ ? engine_->find(id_) : TweenEngine::Entry{}) {
+        tween.state->ease = ease;
+        engine_->reclassify(tween);
     }
     return *this;
 }
@@ -29,23 +29,23 @@ Tween Tween::setFlash(float flashes, float period) const {
 }
 
 Tween Tween::setDelay(float seconds) const {
-    if (auto* tween = engine_ ? engine_->find(id_) : nullptr; tween && !tween->started)
-        tween->time = -std::max(seconds, 0.0f);
+    if (auto tween = engine_ ? engine_->find(id_) : TweenEngine::Entry{}; tween && !tween.state->started)
+        tween.live->time = -std::max(seconds, 0.0f);
     return *this;
 }
 
 Tween Tween::setIgnoreTimeScale(bool ignore) const {
-    if (auto* tween = engine_ ? engine_->find(id_) : nullptr) {
-        tween->realTime = ignore;
-        TweenEngine::reclassify(*tween);
+    if (auto tween = engine_ ? engine_->find(id_) : TweenEngine::Entry{}) {
+        tween.state->realTime = ignore;
+        engine_->reclassify(tween);
     }
     return *this;
 }
 
 Tween Tween::setSnapping(bool snap) const {
-    if (auto* tween = engine_ ? engine_->find(id_) : nullptr) {
-        tween->snapping = snap;
-        TweenEngine::reclassify(*tween);
+    if (auto tween = engine_ ? engine_->find(id_) : TweenEngine::Entry{}) {
+        tween.state->snapping = snap;
+        engine_->reclassify(tween);
     }
     return *this;
 }

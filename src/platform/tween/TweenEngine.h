@@ -69,22 +69,37 @@ class TweenEngine {
         std::function<Vec2(Component&)> get;
         std::function<void(Component&, const Vec2&)> set;
     };
-    // What every frame reads, 56 bytes and trivially copied: walking 10,000 of them is mostly
-    // memory traffic.
+    // What the frame's walk reads of a running plain move, 56 bytes and trivially copied: walking
+    // 10,000 of them is mostly memory traffic, so the rest of a tween's state lies beside it.
     struct Live {
         Handle target;    // the GameObject, or the owning Component of a Float or Vec2 tween
-        double time = 0;  // seconds since the delay ended; negative while it runs
+        // Seconds since the delay ended, negative while it runs. A plain move keeps instead the
+        // engine's game clock when its delay ended, so the frame's walk only reads its record.
+        double time = 0;
+        // The bits of the time from which it counts as over, duration - kEpsilon but at least 0:
+        // see movePlain.
+        uint64_t endBits;
         float duration;
         Vec3 from{0};  // one coordinate or a float in x, a Vec2 in x and y; rotations: see Extra
         Vec3 to{0};
-        uint32_t extra;  // its slot in extras_
         uint8_t kind;
-        Ease ease;
-        bool realTime;
-        bool snapping;
+        bool plainMove = false;  // see reclassify
+    };
+    static_assert(sizeof(Live) == 56);
+    // The rest of what a frame may read, at the same index: for tweens off the plain path.
+    struct State {
+        uint32_t extra;  // its slot in extras_
+        Ease ease = Ease::OutQuad;
+        bool realTime = false;
+        bool snapping = false;
         bool started = false;
         bool killed = false;
-        bool plainMove = false;  // see reclassify
+    };
+    // One tween's two records; empty when the tween is over.
+    struct Entry {
+        Live* live = nullptr;
+        State* state = nullptr;
+        explicit operator bool() const { return live != nullptr; }
     };
     // What only a finish, a flash, a rotation or a component property needs. Kept in slots that
     // never move, so dropping finished tweens moves only the small records.
@@ -103,30 +118,42 @@ class TweenEngine {
     Tween transformTween(const Ref<GameObject>& target, TweenProperty property, const Vec3& to,
                          float duration);
     Tween componentTween(Component* owner, Kind kind, const Vec2& to, float duration, Accessors accessors);
-    Live* find(uint64_t id);
+    Entry find(uint64_t id);
+    Entry at(size_t index) { return {&live_[index], &states_[index]}; }
     Extra* extraOf(uint64_t id);
     size_t indexOf(uint64_t id) const;  // live_.size() when it is not there
 
-    void begin(Live& tween, Object& target);
-    void apply(const Live& tween, Object& target, float share);
-    // The frame's step of one tween off the common path: waiting, starting, other properties and eases.
+    void begin(Entry tween, Object& target);
+    void apply(Entry tween, Object& target, float share);
+    // The frame's step of a running plain move, inline; false when it needs the full step.
+    [[gnu::always_inline]] static bool movePlain(const Live& tween, double now, const HandleTable& handles);
+    // The frame's step of every tween but a running plain move: waiting, starting, finishing, other
+    // properties and eases, dead targets.
+    [[gnu::noinline]] void stepOther(size_t index, double gameDelta, double realDelta);
     void step(size_t index, Object& target);
     // Whether the tween takes the frame's inline path; after it starts and whenever its shape changes.
-    static void reclassify(Live& tween);
+    void reclassify(Entry tween);
+    // Switches the tween on or off the inline path, turning its time into a clock reading and back.
+    void setPlain(Entry tween, bool plain);
     static void placeAt(const Live& tween, Transform& t, const Vec3& v);
-    void applyRotation(const Live& tween, Object& target, float share);
+    // The plain path's write: the position at this share of the way.
+    static void move(const Live& tween, Transform& t, float share);
+    static void moveInWorld(const Live& tween, Transform& t, float share);
+    void applyRotation(Entry tween, Object& target, float share);
     void finish(size_t index, Object& target);
     void kill(uint64_t id, bool complete);
-    void markKilled(Live& tween);
+    void markKilled(Entry tween);
     void compact();
 
     Runtime& runtime_;
-    // In creation order, so ids ascend; the two lists share indices.
+    // In creation order, so ids ascend; the three lists share indices.
     std::vector<uint64_t> ids_;
     std::vector<Live> live_;
+    std::vector<State> states_;
     std::vector<Extra> extras_;
     std::vector<uint32_t> freeExtras_;
     uint64_t nextId_ = 1;
+    double gameClock_ = 0;  // the game seconds the steps have advanced: plain moves count from it
     int killed_ = 0;  // killed entries not yet compacted away
 };
 

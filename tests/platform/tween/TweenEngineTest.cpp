@@ -336,6 +336,8 @@ TEST_F(TweenEngineTest, SettingsChangedOnARunningMoveHoldFromTheNextFrame) {
     const Case cases[] = {
         {"ease", [](Tween t) { t.setEase(Ease::Linear); }, 2.5f},
         {"snapping", [](Tween t) { t.setSnapping(); }, 4},
+        {"eased another way and back", [](Tween t) { t.setEase(Ease::Linear).setEase(Ease::OutQuad); },
+         5 * 0.75f},
         {"real time, game time stopped",
          [this](Tween t) {
              t.setIgnoreTimeScale();
@@ -354,6 +356,25 @@ TEST_F(TweenEngineTest, SettingsChangedOnARunningMoveHoldFromTheNextFrame) {
         world->clock().setTimeScale(1);
         move.kill();
     }
+}
+
+// A running move holds while game time stops, goes on from where it was, and still ends once.
+TEST_F(TweenEngineTest, ARunningMoveHoldsWhileGameTimeStops) {
+    GameObject& o = world.object();
+    tweens.moveTo(o, {4, 0, 0}, 1).onComplete(note("done"));
+    world.run(0.5);
+    const float halfway = o.transform().position().x;
+    EXPECT_NEAR(halfway, 4 * 0.75f, 1e-3f);
+    world->clock().setTimeScale(0);
+    world.run(0.5);
+    EXPECT_EQ(o.transform().position().x, halfway);
+    world->clock().setTimeScale(1);
+    world.run(0.25);
+    EXPECT_NEAR(o.transform().position().x, 4 * (1 - 0.25f * 0.25f), 1e-3f);
+    world.run(0.3);
+    EXPECT_EQ(o.transform().position(), Vec3(4, 0, 0));
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(tweens.activeCount(), 0);
 }
 
 }  // namespace
