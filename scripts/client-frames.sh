@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/install-deps.sh
+
 cmake --preset release >/dev/null
 cmake --build --preset release -j 6 --target cardgame >/dev/null
 shots=$(mktemp -d)
