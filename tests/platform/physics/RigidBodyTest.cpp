@@ -86,14 +86,18 @@ class Stroller : public Component {
     void fixedUpdate() override { transform().translate({0.05f, 0, 0}, Space::World); }
 };
 
-TEST(RigidBody, KinematicBodyWalkingIntoAWallCollidesWithIt) {
-    PhysicsScene scene;
-    GameObject& wall = scene.box("LeftBoundry", {2, 1, 0}, {0.2f, 2, 4});
-    wall.addComponent<ContactLog>(scene.log);
+// A logged wall at x = 2 and a kinematic walker heading for it from x = 0.02.
+void wallAndWalker(PhysicsScene& scene) {
+    scene.box("LeftBoundry", {2, 1, 0}, {0.2f, 2, 4}).addComponent<ContactLog>(scene.log);
     GameObject& walker = scene.box("Walker", {0.02f, 1, 0}, Vec3(0.5f));
     walker.addComponent<RigidBody>().isKinematic = true;
     walker.addComponent<Stroller>();
     walker.addComponent<ContactLog>(scene.log);
+}
+
+TEST(RigidBody, KinematicBodyWalkingIntoAWallCollidesWithIt) {
+    PhysicsScene scene;
+    wallAndWalker(scene);
     scene.world.frames(60);
     // It walks from its second frame on, so in frame n it is at x = 0.02 + 0.05 (n - 1); its front
     // passes the wall's face at 1.9 in frame 34 (x = 1.67). Walking on through, it hits only once.
@@ -103,15 +107,10 @@ TEST(RigidBody, KinematicBodyWalkingIntoAWallCollidesWithIt) {
 
 TEST(RigidBody, KinematicBodiesPassThroughEachOtherUnseenAndStillHitTheWall) {
     PhysicsScene scene;
-    GameObject& wall = scene.box("LeftBoundry", {2, 1, 0}, {0.2f, 2, 4});
-    wall.addComponent<ContactLog>(scene.log);
+    wallAndWalker(scene);
     GameObject& standing = scene.box("Standing", {1, 1, 0}, Vec3(0.5f));
     standing.addComponent<RigidBody>().isKinematic = true;
     standing.addComponent<ContactLog>(scene.log);
-    GameObject& walker = scene.box("Walker", {0.02f, 1, 0}, Vec3(0.5f));
-    walker.addComponent<RigidBody>().isKinematic = true;
-    walker.addComponent<Stroller>();
-    walker.addComponent<ContactLog>(scene.log);
     scene.world.frames(60);
     EXPECT_EQ(*scene.log,
               (std::vector<std::string>{"34 LeftBoundry hit Walker", "34 Walker hit LeftBoundry"}));
