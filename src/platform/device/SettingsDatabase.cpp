@@ -14,7 +14,6 @@ namespace cardgame {
 namespace {
 
 // Waiting this long for another connection at start is harmless; once play runs, nothing waits.
-constexpr int kOpenBusyMilliseconds = 200;
 // Log pages (4 KiB each) after which the worker copies the log back into the database. While a
 // checkpoint runs, a commit can wait for the disk (the kernel writing back the log's last page) or
 // for SQLite's in-process lock; the fewer checkpoints, the fewer such waits. This is SQLite's own
@@ -113,17 +112,10 @@ SettingsDatabase::~SettingsDatabase() {
 // writes, which is kept from folding the log in until the file is known to be sound).
 SettingsDatabase::Attempt SettingsDatabase::inspect(std::string& reason, bool& checked) {
     checked = false;
-    // A file in write-ahead-log mode with no log beside it is open nowhere: read it as it lies, so
-    // that not even an empty log and its index are made beside it. Otherwise through SQLite's locks.
-    const bool asItLies = sqliteFileClosedInWalMode(file_);
-    const std::string uri = "file:" + sqliteUriPath(file_) + (asItLies ? "?immutable=1" : "?mode=ro");
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(uri.c_str(), &db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = openSqliteToInspect(file_, db);
     Attempt result;
     if (rc == SQLITE_OK) {
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_busy_timeout(db, kOpenBusyMilliseconds);
         result = checkSqliteIntegrity(db, reason);
     } else {
         result = classifySqlite(db, rc, reason);
@@ -147,12 +139,7 @@ SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
     bool checked = false;
     if (std::filesystem::exists(file_))
         if (const Attempt seen = inspect(reason, checked); seen != Attempt::Ready) return seen;
-    int rc = sqlite3_open_v2(file_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) return classify(rc);
-    // Until the file is known to be ours, closing leaves its log as it is.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+    if (const Attempt opened = openSqliteForWriting(file_, db_, reason); opened != Attempt::Ready) return opened;
 
     // Nothing is changed in the file until it is known to be ours: sound, and either empty or holding
     // a settings table of our shape.
@@ -175,20 +162,9 @@ SettingsDatabase::Attempt SettingsDatabase::attempt(std::string& reason) {
         reason = "the file is read-only";
         return Attempt::Unwritable;
     }
-    sqlite3_stmt* mode = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
-    if (rc != SQLITE_OK) return classify(rc);
-    rc = sqlite3_step(mode);
-    const std::string journal =
-        rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)) : "";
-    sqlite3_finalize(mode);
-    if (rc != SQLITE_ROW) return classify(rc);
-    if (journal != "wal") {
-        reason = "the journal cannot be switched to WAL; it stays " + journal;
-        return Attempt::Unwritable;
-    }
+    if (const Attempt wal = switchSqliteToWal(db_, reason); wal != Attempt::Ready) return wal;
     // The automatic checkpoint stalls the commit that triggers it; the worker checkpoints instead.
-    rc = sqlite3_exec(
+    int rc = sqlite3_exec(
         db_, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=4194304",
         nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return classify(rc);
@@ -347,8 +323,8 @@ void SettingsDatabase::checkpointNow() {
     if (state_ != State::Writable || walPages_ == 0) return;
     // Waits for the worker when it is in the middle of one (play is not running meanwhile). SQLite
     // answers busy at once while another checkpoint runs, without asking the busy handler.
-    sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenBusyMilliseconds);
+    sqlite3_busy_timeout(db_, kSqliteOpenBusyMilliseconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSqliteOpenBusyMilliseconds);
     int rc;
     while ((rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr)) ==
                SQLITE_BUSY &&

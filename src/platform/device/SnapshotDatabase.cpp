@@ -10,7 +10,6 @@ namespace cardgame {
 namespace {
 
 // Waiting this long for another connection at start is harmless; once play runs, nothing waits.
-constexpr int kOpenBusyMilliseconds = 200;
 // Log pages after which the worker copies the log back, off the frame thread.
 constexpr int kCheckpointPages = 256;
 
@@ -97,16 +96,11 @@ void SnapshotDatabase::open() {
 // as it was found. Ready with `checked` false when it cannot be read this way.
 SqliteVerdict SnapshotDatabase::inspect(std::string& reason, bool& checked) {
     checked = false;
-    const std::string uri =
-        "file:" + sqliteUriPath(file_) + (sqliteFileClosedInWalMode(file_) ? "?immutable=1" : "?mode=ro");
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(uri.c_str(), &db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = openSqliteToInspect(file_, db);
     SqliteVerdict result;
     bool fresh = false;
     if (rc == SQLITE_OK) {
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_busy_timeout(db, kOpenBusyMilliseconds);
         result = checkSqliteIntegrity(db, reason);
         if (result == SqliteVerdict::Ready) result = identify(db, reason, fresh);
     } else {
@@ -171,7 +165,6 @@ SqliteVerdict SnapshotDatabase::read(sqlite3* db, std::string& reason) {
 }
 
 SqliteVerdict SnapshotDatabase::attempt(std::string& reason) {
-    const auto classify = [&](int rc) { return classifySqlite(db_, rc, reason); };
     loaded_.reset();
     newer_ = false;
     if (const auto unusable = unusableSqliteFile(file_)) {
@@ -181,12 +174,8 @@ SqliteVerdict SnapshotDatabase::attempt(std::string& reason) {
     bool checked = false;
     if (std::filesystem::exists(file_))
         if (const SqliteVerdict seen = inspect(reason, checked); seen != SqliteVerdict::Ready) return seen;
-    int rc = sqlite3_open_v2(file_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) return classify(rc);
-    // Until the file is known to be ours, closing leaves its log as it is.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+    if (const SqliteVerdict opened = openSqliteForWriting(file_, db_, reason); opened != SqliteVerdict::Ready)
+        return opened;
     if (!checked)
         if (const SqliteVerdict sound = checkSqliteIntegrity(db_, reason); sound != SqliteVerdict::Ready)
             return sound;
@@ -203,20 +192,9 @@ SqliteVerdict SnapshotDatabase::attempt(std::string& reason) {
 
 SqliteVerdict SnapshotDatabase::prepare(bool fresh, std::string& reason) {
     const auto classify = [&](int rc) { return classifySqlite(db_, rc, reason); };
-    sqlite3_stmt* mode = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
-    if (rc != SQLITE_OK) return classify(rc);
-    rc = sqlite3_step(mode);
-    const std::string journal =
-        rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)) : "";
-    sqlite3_finalize(mode);
-    if (rc != SQLITE_ROW) return classify(rc);
-    if (journal != "wal") {
-        reason = "the journal cannot be switched to WAL; it stays " + journal;
-        return SqliteVerdict::Unwritable;
-    }
+    if (const SqliteVerdict wal = switchSqliteToWal(db_, reason); wal != SqliteVerdict::Ready) return wal;
     // A process killed between writes loses nothing committed; the worker checkpoints, not a commit.
-    rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr,
+    int rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr,
                       nullptr);
     if (rc != SQLITE_OK) return classify(rc);
     if (fresh) {

@@ -113,4 +113,39 @@ SqliteVerdict checkSqliteIntegrity(sqlite3* db, std::string& reason) {
     return SqliteVerdict::Ready;
 }
 
+int openSqliteToInspect(const std::filesystem::path& file, sqlite3*& db) {
+    const std::string uri =
+        "file:" + sqliteUriPath(file) + (sqliteFileClosedInWalMode(file) ? "?immutable=1" : "?mode=ro");
+    const int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db, kSqliteOpenBusyMilliseconds);
+    return rc;
+}
+
+SqliteVerdict openSqliteForWriting(const std::filesystem::path& file, sqlite3*& db, std::string& reason) {
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return classifySqlite(db, rc, reason);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db, kSqliteOpenBusyMilliseconds);
+    return SqliteVerdict::Ready;
+}
+
+SqliteVerdict switchSqliteToWal(sqlite3* db, std::string& reason) {
+    sqlite3_stmt* mode = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+    if (rc != SQLITE_OK) return classifySqlite(db, rc, reason);
+    rc = sqlite3_step(mode);
+    const std::string journal = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)) : "";
+    sqlite3_finalize(mode);
+    if (rc != SQLITE_ROW) return classifySqlite(db, rc, reason);
+    if (journal != "wal") {
+        reason = "the journal cannot be switched to WAL; it stays " + journal;
+        return SqliteVerdict::Unwritable;
+    }
+    return SqliteVerdict::Ready;
+}
+
 }  // namespace cardgame

@@ -36,4 +36,17 @@ bool sqliteFileClosedInWalMode(const std::filesystem::path& file);
 // files the game keeps both cost the same.
 SqliteVerdict checkSqliteIntegrity(sqlite3* db, std::string& reason);
 
+// How long opening waits on another connection's lock before the file counts as busy.
+constexpr int kSqliteOpenBusyMilliseconds = 200;
+
+// Opens the file only to look at it, read-only. A file in write-ahead-log mode with no log beside it
+// is open nowhere: it is read as it lies, so that not even an empty log and its index are made beside
+// it; otherwise through SQLite's locks. SQLite's answer; `db` is set either way, for the caller to close.
+int openSqliteToInspect(const std::filesystem::path& file, sqlite3*& db);
+// Opens it for reading and writing, made when missing. Until the file is known to be ours, closing
+// leaves its log as it is.
+SqliteVerdict openSqliteForWriting(const std::filesystem::path& file, sqlite3*& db, std::string& reason);
+// Puts the connection's journal in write-ahead-log mode: Unwritable when SQLite keeps another.
+SqliteVerdict switchSqliteToWal(sqlite3* db, std::string& reason);
+
 }  // namespace cardgame
