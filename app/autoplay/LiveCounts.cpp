@@ -1,14 +1,12 @@
 #include "autoplay/LiveCounts.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "platform/audio/AudioService.h"
 #include "platform/audio/RecorderAudioBackend.h"
+#include "platform/core/ResidentMemory.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenEngine.h"
@@ -35,16 +33,8 @@ LiveCounts LiveCounts::of(Runtime& runtime) {
     c.logLines = runtime.log().size();
     if (auto* audio = runtime.findService<AudioService>())
         if (const auto* recorder = audio->recorder()) c.cues = recorder->plays().size();
-    c.residentKiB = residentMemoryKiB();
+    c.residentKiB = ResidentMemory::ofThisProcess().nowKb;
     return c;
-}
-
-long LiveCounts::residentMemoryKiB() {
-    // statm: total and resident size in pages.
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    if (!(statm >> size >> resident)) return 0;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 std::string LiveCounts::line(int topTypes) const {

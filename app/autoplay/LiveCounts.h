@@ -27,8 +27,6 @@ struct LiveCounts {
     long residentKiB = 0;
 
     static LiveCounts of(Runtime& runtime);
-    // The process's resident memory now (not its peak), in KiB; 0 where the system does not say.
-    static long residentMemoryKiB();
     // One line: "t=600s objects=... components=... (Text 310, ...) ... rss=...KiB".
     std::string line(int topTypes = 5) const;
 };

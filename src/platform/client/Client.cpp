@@ -16,7 +16,7 @@
 #include "platform/client/FrameStats.h"
 #include "platform/client/ImGuiLayer.h"
 #include "platform/client/LaunchTimes.h"
-#include "platform/client/ResidentMemory.h"
+#include "platform/core/ResidentMemory.h"
 #include "platform/client/SceneRenderer.h"
 #include "platform/client/Screenshot.h"
 #include "platform/client/SdlAudioBackend.h"

@@ -190,7 +190,7 @@ void SceneRenderer::render(const Runtime& runtime, const CameraView& camera, con
 
     counts_ = {};
     const Mat4 viewProj = camera.projection * camera.view;
-    collect(runtime, camera, viewport);
+    collect(runtime, camera, viewProj, viewport);
     drawMeshes(runtime, camera, viewProj);
     if (text3d_) text3d_->render(runtime, viewProj);
     drawOutlines(viewProj, viewport);
@@ -209,7 +209,8 @@ void SceneRenderer::draw(const GlMesh& mesh) {
     counts_.triangles += mesh.triangles();
 }
 
-void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera, const Viewport& viewport) {
+void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera, const Mat4& viewProj,
+                            const Viewport& viewport) {
     items_.clear();
     lamps_.clear();
     lampReach_.clear();
@@ -221,7 +222,7 @@ void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera, co
     for (GameObject* object : runtime.sceneObjects(false)) {
         for (const auto& component : object->components()) {
             if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) {
-                if (mesh->drawn()) addItem(*object, *mesh, camera, viewport);
+                if (mesh->drawn()) addItem(*object, *mesh, camera, viewProj, viewport);
             } else if (const auto* light = dynamic_cast<const Light*>(component.get())) {
                 if (!light->enabled()) continue;
                 if (!light->isLamp()) {
@@ -266,7 +267,7 @@ void SceneRenderer::collect(const Runtime& runtime, const CameraView& camera, co
 }
 
 void SceneRenderer::addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera,
-                            const Viewport& viewport) {
+                            const Mat4& viewProj, const Viewport& viewport) {
     Item item{.mesh = &mesh, .shape = &shape(mesh.shape), .model = object.transform().localToWorld()};
     if (const Outline* outline = outlineOf(object)) {
         item.outlineColour = outline->colour;
@@ -282,7 +283,7 @@ void SceneRenderer::addItem(const GameObject& object, const MeshRenderer& mesh, 
     const Vec3 half = reach * ((item.shape->boundsMax() - item.shape->boundsMin()) * 0.5f);
     item.boundsMin = centre - half;
     item.boundsMax = centre + half;
-    item.inView = !outsideView(camera.projection * camera.view, item.boundsMin, item.boundsMax);
+    item.inView = !outsideView(viewProj, item.boundsMin, item.boundsMax);
     if (item.inView && ShapeMesh::round(mesh.shape)) {
         // The round parts have radius 0.5 in the shape's space.
         const float radius =

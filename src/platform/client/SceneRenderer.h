@@ -86,9 +86,9 @@ class SceneRenderer {
         Vec3 boundsMin{0}, boundsMax{0};    // in the world
     };
 
-    void collect(const Runtime& runtime, const CameraView& camera, const Viewport& viewport);
+    void collect(const Runtime& runtime, const CameraView& camera, const Mat4& viewProj, const Viewport& viewport);
     void addItem(const GameObject& object, const MeshRenderer& mesh, const CameraView& camera,
-                 const Viewport& viewport);
+                 const Mat4& viewProj, const Viewport& viewport);
     const GlMesh& shape(MeshShape shape, int detail = 0) const {
         return *meshes_[static_cast<int>(shape)][static_cast<size_t>(detail)];
     }

@@ -140,10 +140,13 @@ struct PhysicsWorld::Impl {
         const BodyDesc& a = bodies[i].desc;
         const BodyDesc& b = bodies[j].desc;
         if (a.group != 0 && a.group == b.group) return false;
-        if (a.trigger || b.trigger) return true;
-        // Solids that are not dynamic meet only the other kind (a walker and a wall), never their own:
-        // neither pushes the other, and a street of walkers would otherwise make pairs by the hundred,
-        // each looked at again every step.
+        return a.trigger || b.trigger || solidsMeet(a, b);
+    }
+
+    // Solids that are not dynamic meet only the other kind (a walker and a wall), never their own:
+    // neither pushes the other, and a street of walkers would otherwise make pairs by the hundred,
+    // each looked at again every step.
+    static bool solidsMeet(const BodyDesc& a, const BodyDesc& b) {
         return a.type == BodyType::Dynamic || b.type == BodyType::Dynamic || a.type != b.type;
     }
 
@@ -255,7 +258,7 @@ struct PhysicsWorld::Impl {
             const BodyDesc& da = bodies[ia].desc;
             const BodyDesc& db = bodies[ib].desc;
             const bool trigger = da.trigger || db.trigger;
-            if (!trigger && da.type != BodyType::Dynamic && da.type == db.type) continue;
+            if (!trigger && !solidsMeet(da, db)) continue;
             int deepest = -1;
             for (int k = 0; k < m->getNumContacts(); ++k)
                 if (deepest < 0 ||

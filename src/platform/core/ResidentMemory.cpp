@@ -1,10 +1,10 @@
-#include "platform/client/ResidentMemory.h"
+#include "platform/core/ResidentMemory.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-namespace cardgame::client {
+namespace cardgame {
 
 ResidentMemory ResidentMemory::ofThisProcess() {
     ResidentMemory memory;
@@ -28,4 +28,4 @@ std::string ResidentMemory::summary() const {
     return line;
 }
 
-}  // namespace cardgame::client
+}  // namespace cardgame

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace cardgame::client {
+namespace cardgame {
 
 // The process's resident memory as the system counts it, in kilobytes: now and the most it has been.
 // Both 0 where the system does not say.
@@ -15,4 +15,4 @@ struct ResidentMemory {
     std::string summary() const;
 };
 
-}  // namespace cardgame::client
+}  // namespace cardgame
